@@ -1,0 +1,16 @@
+#include "example/ScrollerForm.h"
+
+#include "forms/Definitions.h"
+
+namespace pakta {
+
+ScrollerForm::ScrollerForm()
+    : Form(ScrollerForm_Definition())
+{
+}
+
+void ScrollerForm::Form_Load()
+{
+}
+
+}  // namespace pakta

@@ -1,0 +1,17 @@
+#include "forms/DialogFont.h"
+#include "game/frm_brd.h"
+#include "pictures/Pictures.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pakta Domino Solitaire"));
+    QApplication::setWindowIcon(pakta::CrownIcon());
+    pakta::InstallDialogFont();
+
+    auto board = pakta::LoadForm<pakta::frm_brd>();
+    board->Show();
+    return QApplication::exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pictures/PictureId.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace pakta {
+
+// The natural size of a picture in (logical) pixels; an empty size for PictureId::None.
+QSize PictureSize(PictureRef ref);
+
+// Draws a picture afresh at its natural size, rendered for a device pixel ratio so that it
+// stays crisp on scaled desktops. A null pixmap for PictureId::None.
+QPixmap RenderPicture(PictureRef ref, qreal devicePixelRatio);
+
+// The pointing-hand pointer (hot spot at 12, 9) and the program's crown icon.
+QCursor HandPointerCursor(qreal devicePixelRatio);
+QIcon CrownIcon();
+
+}  // namespace pakta

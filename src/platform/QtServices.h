@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+
+#include <QRandomGenerator>
+
+namespace pakta {
+
+// The services on top of Qt, as the program uses them outside tests.
+
+class QtMetrics : public Metrics {
+public:
+    int LogPixelsX() const override;
+    int LogPixelsY() const override;
+    int DesktopPixelsPerInchX() const override;
+    QSizeF ScreenTwips() const override;
+};
+
+class ClockRandom : public RandomSource {
+public:
+    float Rnd() override;
+    void Randomize() override;
+
+private:
+    QRandomGenerator generator_;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    void MessageBox(const QString& text, const QString& caption, MessageIcon icon) override;
+};
+
+class QtSound : public Sound {
+public:
+    void PlayAsync(const QString& path) override;
+};
+
+class QtDesktop : public Desktop {
+public:
+    bool OpenUrl(const QString& url) override;
+};
+
+class QtFiles : public Files {
+public:
+    QString ProgramDirectory() const override;
+};
+
+class QtProcess : public Process {
+public:
+    [[noreturn]] void EndProgram() override;
+};
+
+// A float in [0, 1) from 24 random bits: every value is exact, and 1 is never reached
+// (rounding a double close to 1 to float could give 1).
+float UnitFloatFromBits(std::uint32_t bits);
+
+}  // namespace pakta

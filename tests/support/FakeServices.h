@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace pakta::testing {
+
+// A random source that replays a list of values (the last one repeats) and counts reseeds.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> values = {0.0f}) : values_(std::move(values)) {}
+    float Rnd() override
+    {
+        const float v = values_.at(next_ < values_.size() ? next_ : values_.size() - 1);
+        ++next_;
+        return v;
+    }
+    void Randomize() override { ++reseeds; }
+    void SetValues(std::vector<float> values)
+    {
+        values_ = std::move(values);
+        next_ = 0;
+    }
+    int reseeds = 0;
+
+private:
+    std::vector<float> values_;
+    std::size_t next_ = 0;
+};
+
+// Densities and a screen chosen by the test; frames as the platform layer measures them.
+class FakeMetrics : public Metrics {
+public:
+    int logPixels = 96;
+    int desktopPixels = 96;
+    QSizeF screenPixels{1024, 768};
+    int LogPixelsX() const override { return logPixels; }
+    int LogPixelsY() const override { return logPixels; }
+    int DesktopPixelsPerInchX() const override { return desktopPixels; }
+    QSizeF ScreenTwips() const override
+    {
+        return {1440.0 / logPixels * screenPixels.width(), 1440.0 / logPixels * screenPixels.height()};
+    }
+};
+
+struct ShownMessage {
+    QString text;
+    QString caption;
+    MessageIcon icon;
+};
+
+// Records message boxes instead of showing them; an optional hook runs "while it is open".
+class RecordingDialogs : public Dialogs {
+public:
+    void MessageBox(const QString& text, const QString& caption, MessageIcon icon) override
+    {
+        shown.push_back({text, caption, icon});
+        if (whileOpen)
+            whileOpen();
+    }
+    std::vector<ShownMessage> shown;
+    std::function<void()> whileOpen;
+};
+
+class RecordingSound : public Sound {
+public:
+    void PlayAsync(const QString& path) override { played.push_back(path); }
+    QStringList played;
+};
+
+class RecordingDesktop : public Desktop {
+public:
+    bool OpenUrl(const QString& url) override
+    {
+        opened.push_back(url);
+        return succeed;
+    }
+    bool succeed = true;
+    QStringList opened;
+};
+
+class FixedFiles : public Files {
+public:
+    explicit FixedFiles(QString dir = {}) : dir(std::move(dir)) {}
+    QString ProgramDirectory() const override { return dir; }
+    QString dir;
+};
+
+// Thrown where the program would end.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+class ThrowingProcess : public Process {
+public:
+    [[noreturn]] void EndProgram() override { throw ProgramEnded(); }
+};
+
+// Every service faked at once, installed for the lifetime of the object.
+struct FakeServices {
+    FakeMetrics metrics;
+    ScriptedRandom random;
+    RecordingDialogs dialogs;
+    RecordingSound sound;
+    RecordingDesktop desktop;
+    FixedFiles files;
+    ThrowingProcess process;
+    ScopedServices scope{Services{&metrics, &random, &dialogs, &sound, &desktop, &files, &process}};
+};
+
+}  // namespace pakta::testing

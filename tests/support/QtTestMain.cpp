@@ -1,0 +1,16 @@
+// GoogleTest main for tests that need a QApplication (run with QT_QPA_PLATFORM=offscreen).
+#include "forms/DialogFont.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    pakta::InstallDialogFont();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
