@@ -24,7 +24,7 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in $(BUILD)/bench/*_bench; do $$b; done
+	@for b in $$(find $(BUILD)/bench -name '*_bench' -type f -executable); do $$b; done
 
 clean:
 	rm -rf $(BUILD)
