@@ -336,7 +336,8 @@ void Form::ShowModal()
     unloaded_ = false;
     setWindowModality(Qt::ApplicationModal);
     show();
-    raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        raise();
     activateWindow();
     Form_Activate();
     if (unloaded_)

@@ -72,8 +72,14 @@ public:
 
 class RecordingSound : public Sound {
 public:
-    void PlayAsync(const QString& path) override { played.push_back(path); }
+    void PlayAsync(const QString& path) override
+    {
+        played.push_back(path);
+        if (onPlay)
+            onPlay();
+    }
     QStringList played;
+    std::function<void()> onPlay;
 };
 
 class RecordingDesktop : public Desktop {
