@@ -155,8 +155,8 @@ void Form::Build()
     // The definition gives the client area; the window starts at that size.
     const int w = TwipsToPixels(def_.clientWidth, metrics().LogPixelsX());
     const int h = TwipsToPixels(def_.clientHeight, metrics().LogPixelsY());
-    const int menu = menuBar_ ? metrics().MenuBarHeight() : 0;
-    setFixedSize(w, h + menu);
+    const int menu = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    ApplyFixedSize({w, h + menu});
 }
 
 QWidget* Form::CreateControl(const ControlDef& c)
@@ -306,17 +306,19 @@ void Form::SetHeight(float twips)
 void Form::ApplyFixedSize(QSize size)
 {
     setFixedSize(size);
+    // Lay the client area out now: load handlers measure it before the window is shown.
+    layout()->invalidate();
+    layout()->activate();
 }
 
 int Form::ScaleWidth() const
 {
-    return client_->width();
+    return width();
 }
 
 int Form::ScaleHeight() const
 {
-    // The client area may not be laid out yet while the window is hidden.
-    return height() - (menuBar_ ? metrics().MenuBarHeight() : 0);
+    return client_->height();
 }
 
 void Form::Load()
