@@ -1,7 +1,5 @@
 #include "pictures/Art.h"
 
-#include "game/TileCodes.h"
-
 #include <QPainter>
 
 namespace pakta::art {
@@ -14,21 +12,16 @@ bool IsZeroZeroFace(int store, int index)
 
 void Draw(QPainter& painter, PictureRef ref, QSize size)
 {
-    // Placeholder art until the drawings land: a plain field in the picture's colour.
-    const QRect all(QPoint(0, 0), size);
     switch (ref.id) {
-    case PictureId::BoardBackground:
-        painter.fillRect(all, QColor(255, 214, 99));
-        break;
-    case PictureId::EmptySlot:
-        painter.fillRect(all, QColor(254, 210, 98));
-        break;
-    case PictureId::TileFace:
-        painter.fillRect(all, Qt::black);
-        break;
-    default:
-        painter.fillRect(all, Qt::gray);
-        break;
+    case PictureId::None: break;
+    case PictureId::BoardBackground: DrawBoardBackground(painter, size); break;
+    case PictureId::CrownIcon: DrawCrownIcon(painter, size); break;
+    case PictureId::EmptySlot: DrawEmptySlot(painter, size); break;
+    case PictureId::TileFace: DrawTileFace(painter, DominoOfStoreMember(ref.store, ref.index), size); break;
+    case PictureId::WellDone: DrawWellDone(painter, size); break;
+    case PictureId::HandPointer: DrawHandPointer(painter, size); break;
+    case PictureId::MakerLogo: DrawMakerLogo(painter, size); break;
+    case PictureId::Funnel: DrawFunnelPicture(painter, size); break;
     }
 }
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "game/TileCodes.h"
 #include "pictures/PictureId.h"
 
+#include <QColor>
+#include <QRectF>
 #include <QSize>
 
+#include <optional>
+
 class QPainter;
+class QPainterPath;
 
 namespace pakta::art {
 
@@ -13,5 +19,22 @@ bool IsZeroZeroFace(int store, int index);
 
 // Draws a picture into a painter whose logical coordinates span the picture's natural size.
 void Draw(QPainter& painter, PictureRef ref, QSize size);
+
+// The picture families, one file each. Every one paints the whole of its picture.
+void DrawTileFace(QPainter& painter, std::optional<Domino> domino, QSize size);  // TileFaces.cpp
+void DrawEmptySlot(QPainter& painter, QSize size);                              // Crown.cpp
+void DrawCrownIcon(QPainter& painter, QSize size);                              // Crown.cpp
+void DrawBoardBackground(QPainter& painter, QSize size);                        // BoardArt.cpp
+void DrawFunnelPicture(QPainter& painter, QSize size);                          // Ship.cpp
+void DrawWellDone(QPainter& painter, QSize size);                               // Signs.cpp
+void DrawMakerLogo(QPainter& painter, QSize size);                              // Signs.cpp
+void DrawHandPointer(QPainter& painter, QSize size);                            // HandPointer.cpp
+
+// Shared between families.
+QPainterPath CrownPath(const QRectF& box);              // the crown silhouette filling the box
+void DrawShipScene(QPainter& painter, const QRectF& area);  // the liner and the sailing boat
+// "Pakta" in orange-red, its ink as high as the box, turned about its centre; a valid halo
+// colour rings the letters so that they stand out on a busy ground.
+void DrawGameName(QPainter& painter, const QRectF& box, qreal degrees, const QColor& halo = {});
 
 }  // namespace pakta::art

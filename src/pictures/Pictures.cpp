@@ -2,9 +2,45 @@
 
 #include "pictures/Art.h"
 
+#include <QImage>
+#include <QMutex>
 #include <QPainter>
 
+#include <map>
+#include <tuple>
+
 namespace pakta {
+
+namespace {
+
+QImage Draw(PictureRef ref, QSize size, qreal devicePixelRatio)
+{
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    art::Draw(painter, ref, size);
+    painter.end();
+    return image;
+}
+
+// Lettering and the ship take milliseconds to draw, and windows are loaded afresh at every
+// opening, so each picture is drawn once per ratio and kept.
+QImage CachedDrawing(PictureRef ref, QSize size, qreal devicePixelRatio)
+{
+    using Key = std::tuple<PictureId, std::int16_t, std::int16_t, qreal>;
+    static QMutex mutex;
+    static std::map<Key, QImage> drawings;
+    const QMutexLocker lock(&mutex);
+    const Key key{ref.id, ref.store, ref.index, devicePixelRatio};
+    auto it = drawings.find(key);
+    if (it == drawings.end())
+        it = drawings.emplace(key, Draw(ref, size, devicePixelRatio)).first;
+    return it->second;
+}
+
+}  // namespace
 
 QSize PictureSize(PictureRef ref)
 {
@@ -27,14 +63,9 @@ QPixmap RenderPicture(PictureRef ref, qreal devicePixelRatio)
     const QSize size = PictureSize(ref);
     if (size.isEmpty())
         return {};
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    art::Draw(painter, ref, size);
-    painter.end();
-    return pixmap;
+    // A new pixmap at every call: controls compare pictures by identity (an empty cell holds the
+    // very picture of img_blank), so no two renderings may share one.
+    return QPixmap::fromImage(CachedDrawing(ref, size, devicePixelRatio));
 }
 
 QCursor HandPointerCursor(qreal devicePixelRatio)

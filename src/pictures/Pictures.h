@@ -12,8 +12,9 @@ namespace pakta {
 // The natural size of a picture in (logical) pixels; an empty size for PictureId::None.
 QSize PictureSize(PictureRef ref);
 
-// Draws a picture afresh at its natural size, rendered for a device pixel ratio so that it
-// stays crisp on scaled desktops. A null pixmap for PictureId::None.
+// A picture at its natural size, rendered for a device pixel ratio so that it stays crisp on
+// scaled desktops. Every call returns a pixmap of its own (its own cacheKey), even for the
+// same picture. A null pixmap for PictureId::None.
 QPixmap RenderPicture(PictureRef ref, qreal devicePixelRatio);
 
 // The pointing-hand pointer (hot spot at 12, 9) and the program's crown icon.
