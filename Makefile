@@ -26,5 +26,10 @@ test: build
 bench: build
 	@for b in $$(find $(BUILD)/bench -name '*_bench' -type f -executable); do $$b; done
 
+# Every picture of the program, each tile face too, at 1x and 2x on one PNG for review.
+.PHONY: contact-sheet
+contact-sheet: build
+	$(BUILD)/bin/pakta-contact-sheet $(BUILD)/contact-sheet.png
+
 clean:
 	rm -rf $(BUILD)
