@@ -1,10 +1,11 @@
 # make run   - install missing Debian packages, build, and start the game
 # make test  - install missing Debian packages, build, and run every test
+# make package - build the Debian package pakta_<version>_<arch>.deb in $(BUILD)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -25,6 +26,9 @@ test: build
 
 bench: build
 	@for b in $$(find $(BUILD)/bench -name '*_bench' -type f -executable); do $$b; done
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every picture of the program, each tile face too, at 1x and 2x on one PNG for review.
 .PHONY: contact-sheet

@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pakta Domino Solitaire"));
+    QApplication::setDesktopFileName(QStringLiteral(PAKTA_APP_ID));
     QApplication::setWindowIcon(pakta::CrownIcon());
     pakta::InstallDialogFont();
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace pakta::tools {
+
+// Writes a picture as a single-frame GIF: its colours are reduced to a palette of at most
+// 256 by median cut (pictures with fewer colours keep them exactly), without dithering so
+// that lettering and tile edges stay crisp. False when the file cannot be written.
+bool WriteGif(const QImage& picture, const QString& path, QString* error = nullptr);
+
+// The palette and the per-pixel indices that WriteGif would store.
+struct IndexedPicture {
+    QList<QRgb> palette;
+    QImage indices;  // Format_Indexed8 over `palette`
+};
+IndexedPicture ReduceColours(const QImage& picture, int maxColours = 256);
+
+}  // namespace pakta::tools
