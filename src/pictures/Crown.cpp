@@ -15,9 +15,9 @@ using namespace palette;
 // The empty slot's double frame and the fan of rays above its crown.
 constexpr int kOuterFrameInset = 1;
 constexpr int kInnerFrameInset = 4;
-constexpr QRectF kSlotCrown(34, 22, 28, 22);
+constexpr QRectF kSlotCrown(33, 21, 30, 23);
 constexpr int kRayCount = 9;
-constexpr qreal kRayInner = 12;   // distance of a ray's ends from the fan's centre
+constexpr qreal kRayInner = 12;  // distance of a ray's ends from the fan's centre
 constexpr qreal kRayOuter = 17;
 
 }  // namespace
@@ -71,7 +71,7 @@ void DrawEmptySlot(QPainter& painter, QSize size)
 
     // Short rays fanning out above the crown, as if it shone.
     const QPointF centre(kSlotCrown.center().x(), kSlotCrown.top() + 4);
-    painter.setPen(QPen(kOlive, 1.4, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(kOlive, 1.5, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < kRayCount; ++i) {
         const qreal angle = qDegreesToRadians(20.0 + 140.0 * i / (kRayCount - 1));
         const QPointF dir(std::cos(angle), -std::sin(angle));

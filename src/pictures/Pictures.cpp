@@ -33,6 +33,9 @@ QImage CachedDrawing(PictureRef ref, QSize size, qreal devicePixelRatio)
     static QMutex mutex;
     static std::map<Key, QImage> drawings;
     const QMutexLocker lock(&mutex);
+    // Every filler shows the 0-0 face: one drawing serves them all.
+    if (ref.id == PictureId::TileFace && art::IsZeroZeroFace(ref.store, ref.index))
+        ref = PictureRef::StoreMember(1, 0);
     const Key key{ref.id, ref.store, ref.index, devicePixelRatio};
     auto it = drawings.find(key);
     if (it == drawings.end())

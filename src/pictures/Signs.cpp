@@ -56,7 +56,7 @@ void DrawMakerLogo(QPainter& painter, QSize size)
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
 
-    Lettering name(kMakerName, LetterStyle{.weight = 1.7, .tracking = 1.2, .monoCell = 0, .slant = 0});
+    Lettering name(kMakerName, LetterStyle{.weight = 1.7, .tracking = 1.9, .monoCell = 0, .slant = 0});
     name.FitInto(kMakerNameInk);
     // The letters stand out of the page: a brown extrusion down and to the right, darkest at
     // its far end.
