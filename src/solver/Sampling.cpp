@@ -1,0 +1,104 @@
+#include "solver/Sampling.h"
+
+#include "game/GameModule.h"
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace pakta::solver {
+
+std::uint64_t SeededRandom::Next()
+{
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+float SeededRandom::Rnd()
+{
+    return static_cast<float>(Next() >> 40) * 0x1p-24f;
+}
+
+std::uint32_t SeededRandom::Below(std::uint32_t bound)
+{
+    // Lemire's multiply-and-reject: no modulo bias.
+    std::uint64_t m = (Next() >> 32) * bound;
+    if (static_cast<std::uint32_t>(m) < bound) {
+        const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
+        while (static_cast<std::uint32_t>(m) < threshold)
+            m = (Next() >> 32) * bound;
+    }
+    return static_cast<std::uint32_t>(m >> 32);
+}
+
+std::uint64_t DealSeed(std::uint64_t seed, std::uint64_t number)
+{
+    SeededRandom mix(seed ^ (number * 0xD1B54A32D192ED03ull));
+    return mix.Next();
+}
+
+DealCodes GameDeal(std::uint64_t seed, std::uint64_t number)
+{
+    SeededRandom random(DealSeed(seed, number));
+    DominoCodeArray codes;
+    std::copy(kInitialDominoOrder.begin(), kInitialDominoOrder.end(), codes.begin());
+    ShuffleInPlace(codes, random);
+    DealCodes deal;
+    std::copy(codes.begin(), codes.end(), deal.begin());
+    return deal;
+}
+
+DealCodes UniformDeal(std::uint64_t seed, std::uint64_t number)
+{
+    SeededRandom random(DealSeed(seed, number));
+    DealCodes deal = kInitialDominoOrder;
+    for (std::uint32_t i = kTileCount - 1; i > 0; --i)
+        std::swap(deal[i], deal[random.Below(i + 1)]);
+    return deal;
+}
+
+SampleResult SampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
+{
+    std::atomic<std::uint64_t> next{0};
+    std::atomic<std::uint64_t> winnable{0};
+    constexpr std::uint64_t kBatch = 1024;
+    auto work = [&] {
+        Solver solver;
+        std::uint64_t won = 0;
+        for (;;) {
+            const std::uint64_t from = next.fetch_add(kBatch);
+            if (from >= count)
+                break;
+            const std::uint64_t to = std::min(count, from + kBatch);
+            for (std::uint64_t n = from; n < to; ++n)
+                won += solver.IsWinnable(uniform ? UniformDeal(seed, n) : GameDeal(seed, n)) ? 1 : 0;
+        }
+        winnable += won;
+    };
+    std::vector<std::thread> threads;
+    for (unsigned j = 1; j < jobs; ++j)
+        threads.emplace_back(work);
+    work();
+    for (auto& t : threads)
+        t.join();
+    return {count, winnable.load()};
+}
+
+Interval WilsonInterval(std::uint64_t successes, std::uint64_t trials)
+{
+    if (trials == 0)
+        return {0, 0, 1};
+    constexpr double z = 1.959963984540054;
+    const double n = static_cast<double>(trials);
+    const double p = static_cast<double>(successes) / n;
+    const double denom = 1 + z * z / n;
+    const double centre = (p + z * z / (2 * n)) / denom;
+    const double half = z * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n)) / denom;
+    return {p, std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
+}  // namespace pakta::solver

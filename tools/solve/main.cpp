@@ -1,0 +1,144 @@
+// pakta-solve: decides whether a deal of Pakta Domino Solitaire can be cleared.
+#include "solver/DealText.h"
+#include "solver/Sampling.h"
+#include "solver/Solver.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+using namespace pakta::solver;
+
+constexpr std::uint64_t kMostDeals = 1'000'000'000;
+constexpr unsigned kMostJobs = 256;
+
+const char* const kUsage =
+    "usage: pakta-solve DEAL\n"
+    "       pakta-solve --sample N [--seed S] [--jobs J] [--uniform]\n"
+    "\n"
+    "DEAL is the 28 dominoes of slots 1..28 written L-H, smaller half first (e.g. 0-0 3-5 ...),\n"
+    "separated by spaces or commas, in one argument or many. Slots 1-25 are the grid row by row\n"
+    "from the top, 26-28 the side column. Prints \"winnable\" or \"unwinnable\"; when winnable,\n"
+    "one action a line:\n"
+    "  pair A B   click slot A, then slot B: the two tiles are taken\n"
+    "  move A B   click slot A, then the empty top cell B: the tile moves there\n"
+    "\n"
+    "--sample N   solve N deals (1..1000000000) made by the game's own shuffle and print the\n"
+    "             share that can be cleared, with its 95 % Wilson interval, and the speed\n"
+    "--seed S     series of deals to sample (0..18446744073709551615, default 1)\n"
+    "--jobs J     threads to solve on (1..256, default: the number of processors)\n"
+    "--uniform    deal by an unbiased shuffle instead of the game's own\n"
+    "--help       this text\n";
+
+struct UsageError {
+    std::string message;
+};
+
+template <typename T>
+T Number(std::string_view option, std::string_view text, T lowest, T highest)
+{
+    T value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        throw UsageError{std::string(option) + " wants a whole number, got '" + std::string(text) + "'"};
+    if (value < lowest || value > highest)
+        throw UsageError{std::string(option) + " must be " + std::to_string(lowest) + ".." + std::to_string(highest) +
+                         ", got " + std::string(text)};
+    return value;
+}
+
+int SolveOne(const std::string& text)
+{
+    const auto parsed = ParseDeal(text);
+    if (const auto* error = std::get_if<std::string>(&parsed))
+        throw UsageError{*error};
+    Solver solver;
+    const Solution solution = solver.Solve(std::get<DealCodes>(parsed));
+    std::string out = solution.winnable ? "winnable\n" : "unwinnable\n";
+    for (const Action& action : solution.actions)
+        out += FormatAction(action) + "\n";
+    std::fputs(out.c_str(), stdout);
+    return 0;
+}
+
+int Sample(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const SampleResult result = SampleDeals(count, seed, jobs, uniform);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Interval ci = WilsonInterval(result.winnable, result.deals);
+    std::printf("winnable %.4f %% (95 %% Wilson interval %.4f %% .. %.4f %%)\n", 100 * ci.share, 100 * ci.low,
+                100 * ci.high);
+    std::printf("deals %llu, winnable %llu, %s shuffle, seed %llu\n", static_cast<unsigned long long>(result.deals),
+                static_cast<unsigned long long>(result.winnable), uniform ? "uniform" : "game's own",
+                static_cast<unsigned long long>(seed));
+    std::printf("speed %.0f deals/s (%.2f s on %u threads)\n", static_cast<double>(result.deals) / seconds, seconds,
+                jobs);
+    return 0;
+}
+
+int Run(int argc, char** argv)
+{
+    std::optional<std::uint64_t> count;
+    std::optional<std::uint64_t> seed;
+    std::optional<unsigned> jobs;
+    bool uniform = false;
+    std::string deal;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&]() -> std::string_view {
+            if (i + 1 >= argc)
+                throw UsageError{std::string(arg) + " needs a value"};
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--sample")
+            count = Number<std::uint64_t>(arg, value(), 1, kMostDeals);
+        else if (arg == "--seed")
+            seed = Number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
+        else if (arg == "--jobs")
+            jobs = Number<unsigned>(arg, value(), 1, kMostJobs);
+        else if (arg == "--uniform")
+            uniform = true;
+        else if (!arg.empty() && arg[0] == '-')
+            throw UsageError{"unknown option '" + std::string(arg) + "' (see --help)"};
+        else
+            deal += std::string(arg) + " ";
+    }
+    if (count) {
+        if (!deal.empty())
+            throw UsageError{"give either a deal or --sample, not both"};
+        const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
+        return Sample(*count, seed.value_or(1), jobs.value_or(std::min(processors, kMostJobs)), uniform);
+    }
+    if (seed || jobs || uniform)
+        throw UsageError{"--seed, --jobs and --uniform go with --sample"};
+    if (deal.empty())
+        throw UsageError{"no deal given (see --help)"};
+    return SolveOne(deal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const UsageError& e) {
+        std::cerr << "pakta-solve: " << e.message << "\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "pakta-solve: " << e.what() << "\n";
+        return 1;
+    }
+}
