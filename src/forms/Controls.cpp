@@ -1,5 +1,7 @@
 #include "forms/Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,10 +15,79 @@ namespace pakta {
 
 // ImageControl --------------------------------------------------------------------------
 
+namespace {
+
+// How assistive technology sees an image that takes clicks: a button whose name says what it
+// shows, selected while it carries its border, unavailable while disabled.
+class ImageAccessible : public QAccessibleWidget {
+public:
+    explicit ImageAccessible(ImageControl* image)
+        : QAccessibleWidget(image, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const auto* image = static_cast<const ImageControl*>(widget());
+        s.focusable = image->isEnabled() && !image->isHidden();
+        s.selectable = true;
+        s.selected = image->BorderStyle() == 1;
+        s.focused = image->FocusMarkShown();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            static_cast<ImageControl*>(widget())->Press();
+    }
+};
+
+QAccessibleInterface* ImageAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("pakta::ImageControl") && object->isWidgetType())
+        return new ImageAccessible(static_cast<ImageControl*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 ImageControl::ImageControl(QWidget* parent)
     : QWidget(parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(ImageAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void ImageControl::SetFocusMarkShown(bool shown)
+{
+    focusMark_ = shown;
+    update();
+}
+
+void ImageControl::Press()
+{
+    if (isEnabled() && !isHidden())
+        Q_EMIT Click();
+}
+
+void ImageControl::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ImageControl::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void ImageControl::SetPicture(const QPixmap& picture)
@@ -70,6 +141,14 @@ void ImageControl::paintEvent(QPaintEvent*)
     const int b = BorderWidth();
     if (!picture_.isNull())
         p.drawPixmap(b, b, picture_);
+    if (FocusMarkShown()) {
+        // A dashed ring inside the picture, in a colour the faces and the board do not use,
+        // so that it never reads as the selection border.
+        QPen pen(QColor(0, 120, 255), 2, Qt::DashLine);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(b + 3, b + 3, -b - 4, -b - 4));
+    }
     if (b == 0)
         return;
     if (flat_) {

@@ -32,11 +32,19 @@ public:
     void SetFlat(bool flat);
     int BorderWidth() const;
 
+    // Draws the keyboard's focus mark, distinct from the border.
+    void SetFocusMarkShown(bool shown);
+    bool FocusMarkShown() const { return focusMark_; }
+    // What assistive technology is told the control does when pressed; the press is a click.
+    void Press();
+
 Q_SIGNALS:
     void Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -47,6 +55,7 @@ private:
     int borderStyle_ = 0;
     bool flat_ = true;
     bool pressed_ = false;
+    bool focusMark_ = false;
 };
 
 // A child window with an optional picture that can hold other controls in its inner area

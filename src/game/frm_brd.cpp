@@ -4,13 +4,16 @@
 #include "forms/Controls.h"
 #include "forms/Definitions.h"
 #include "game/Int16Math.h"
+#include "game/KeyboardFocus.h"
 #include "game/frm_win.h"
 #include "help/frm_help.h"
 #include "platform/Services.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 namespace pakta {
 
@@ -32,6 +35,12 @@ QString Describe(const SlotControl& slot, const GameModule& game, int n)
     if (!domino)
         return QStringLiteral("no tile");
     return QStringLiteral("domino %1-%2").arg(domino->low).arg(domino->high);
+}
+
+QString DominoName(const SlotControl& slot)
+{
+    const auto domino = DominoOfStoreMember(slot.picture.store, slot.picture.index);
+    return domino ? QStringLiteral("%1-%2").arg(domino->low).arg(domino->high) : QStringLiteral("no tile");
 }
 
 QString StateOf(const SlotControl& slot)
@@ -56,6 +65,10 @@ frm_brd::frm_brd(GameModule& game)
         Slot(n)->setAccessibleName(QStringLiteral("slot %1: no tile").arg(n));
         Slot(n)->setAccessibleDescription(StateOf(shown_[static_cast<std::size_t>(n)]));
     }
+    status_ = new Label(Client());
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setGeometry(620, 10, 300, 20);  // beyond the board's right edge, out of view
+    status_->setAccessibleDescription(QStringLiteral("what the last move did"));
     connect(MenuEntry(QStringLiteral("mnu_new")), &QAction::triggered, this, &frm_brd::mnu_new_Click);
     connect(MenuEntry(QStringLiteral("mnu_exit")), &QAction::triggered, this, &frm_brd::mnu_exit_Click);
     connect(MenuEntry(QStringLiteral("mnu_rules")), &QAction::triggered, this, &frm_brd::mnu_rules_Click);
@@ -128,13 +141,115 @@ void frm_brd::closeEvent(QCloseEvent* event)
 
 void frm_brd::img_brdarray_Click(std::int16_t Index)
 {
+    std::array<SlotControl, kTileCount + 1> before{};
+    for (int n = 1; n <= kTileCount; ++n)
+        before[static_cast<std::size_t>(n)] = board_.Slot(n);
+    const int refusalsBefore = refusals_;
+    winShown_ = false;
     board_.img_brdarray_Click(Index);
     SyncSlots();
+    AnnounceClick(Index, before, refusalsBefore);
+    if (focused_ != 0)
+        SetFocusedSlot(SettleFocus(board_, focused_));
 }
 
 void frm_brd::mnu_new_Click()
 {
     InitNewGame();
+    if (focused_ != 0)
+        SetFocusedSlot(SettleFocus(board_, focused_));
+    Announce(QStringLiteral("New game dealt"));
+}
+
+QString frm_brd::LastAnnouncement() const
+{
+    return status_->text();
+}
+
+void frm_brd::Announce(const QString& text)
+{
+    status_->setText(text);
+    QAccessibleEvent changed(status_, QAccessible::NameChanged);
+    services().accessibility->Notify(changed);
+    QAccessibleEvent alert(status_, QAccessible::Alert);
+    services().accessibility->Notify(alert);
+}
+
+void frm_brd::AnnounceClick(int index, const std::array<SlotControl, kTileCount + 1>& before, int refusalsBefore)
+{
+    if (refusals_ != refusalsBefore || winShown_)
+        return;  // told as it happened
+    const SlotControl& was = before[static_cast<std::size_t>(index)];
+    const SlotControl& now = board_.Slot(index);
+    if (was.framed && !now.framed) {
+        Announce(QStringLiteral("Selection dropped: %1").arg(DominoName(was)));
+    } else if (!was.framed && now.framed) {
+        Announce(QStringLiteral("Selected %1").arg(DominoName(now)));
+    } else if (was.picture.IsBlank() && !now.picture.IsBlank()) {
+        Announce(QStringLiteral("Moved %1 to the empty cell of column %2").arg(DominoName(now)).arg(index));
+    } else if (!was.picture.IsBlank() && was.visible && (!now.visible || now.picture.IsBlank())) {
+        QStringList taken;
+        for (int n = 1; n <= kTileCount; ++n) {
+            const SlotControl& b = before[static_cast<std::size_t>(n)];
+            if (n != index && b.framed)
+                taken << DominoName(b);
+        }
+        taken << DominoName(was);
+        Announce(QStringLiteral("Pair taken: %1").arg(taken.join(QStringLiteral(" and "))));
+    }
+}
+
+void frm_brd::SetFocusedSlot(int n)
+{
+    if (focused_ != 0 && focused_ != n)
+        Slot(focused_)->SetFocusMarkShown(false);
+    focused_ = n;
+    if (n == 0)
+        return;
+    ImageControl* slot = Slot(n);
+    slot->SetFocusMarkShown(true);
+    slot->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent focus(slot, QAccessible::Focus);
+    services().accessibility->Notify(focus);
+}
+
+void frm_brd::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    auto move = [this](FocusMove m) {
+        SetFocusedSlot(focused_ == 0 ? SettleFocus(board_, 0) : MoveFocus(board_, focused_, m));
+    };
+    switch (event->key()) {
+    case Qt::Key_Left: move(FocusMove::Left); break;
+    case Qt::Key_Right: move(FocusMove::Right); break;
+    case Qt::Key_Up: move(FocusMove::Up); break;
+    case Qt::Key_Down: move(FocusMove::Down); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Exactly a click, under a click's conditions.
+        if (focused_ != 0 && board_.IsFree(focused_))
+            img_brdarray_Click(static_cast<std::int16_t>(focused_));
+        break;
+    case Qt::Key_Escape:
+        // Drops a selection the way clicking the framed tile does.
+        if (game_.TileSelected == 1) {
+            for (int n = 1; n <= kTileCount; ++n) {
+                if (board_.Slot(n).framed && board_.IsFree(n)) {
+                    img_brdarray_Click(static_cast<std::int16_t>(n));
+                    break;
+                }
+            }
+        }
+        break;
+    default:
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void frm_brd::mnu_exit_Click()
@@ -187,6 +302,8 @@ void frm_brd::GameWin()
 void frm_brd::ShowPairRefused()
 {
     SyncSlots();
+    ++refusals_;
+    Announce(QString::fromLatin1(kPairRefusedText.data(), kPairRefusedText.size()));
     services().dialogs->MessageBox(QString::fromLatin1(kPairRefusedText.data(), kPairRefusedText.size()),
                                    QString::fromLatin1(kPairRefusedCaption.data(), kPairRefusedCaption.size()),
                                    MessageIcon::Information);
@@ -195,6 +312,8 @@ void frm_brd::ShowPairRefused()
 void frm_brd::ShowWinDialog()
 {
     SyncSlots();
+    winShown_ = true;
+    Announce(QStringLiteral("Board cleared: you have won"));
     auto win = LoadForm<frm_win>();
     win->ShowModal();
 }
@@ -222,19 +341,32 @@ void frm_brd::SyncSlots()
         if (want == have)
             continue;
         ImageControl* slot = Slot(n);
+        QAccessible::State changed;
         if (want.picture != have.picture) {
             // An emptied picture keeps the control's size; a face gives it the face's.
             slot->SetPicture(PictureOf(want.picture));
             slot->setAccessibleName(QStringLiteral("slot %1: %2").arg(n).arg(Describe(want, game_, n)));
+            QAccessibleEvent renamed(slot, QAccessible::NameChanged);
+            services().accessibility->Notify(renamed);
         }
-        if (want.framed != have.framed)
+        if (want.framed != have.framed) {
             slot->SetBorderStyle(want.framed ? 1 : 0);
-        if (want.enabled != have.enabled)
+            changed.selected = true;
+        }
+        if (want.enabled != have.enabled) {
             slot->setEnabled(want.enabled);
-        if (want.visible != have.visible)
+            changed.disabled = true;
+        }
+        if (want.visible != have.visible) {
             slot->setVisible(want.visible);
+            changed.invisible = true;
+        }
         slot->setAccessibleDescription(StateOf(want));
         have = want;
+        if (changed.selected || changed.disabled || changed.invisible) {
+            QAccessibleStateChangeEvent event(slot, changed);
+            services().accessibility->Notify(event);
+        }
     }
 }
 

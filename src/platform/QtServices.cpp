@@ -1,5 +1,6 @@
 #include "platform/QtServices.h"
 
+#include <QAccessible>
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -123,6 +124,11 @@ void QtProcess::EndProgram()
     std::_Exit(0);
 }
 
+void QtAccessibility::Notify(QAccessibleEvent& event)
+{
+    QAccessible::updateAccessibility(&event);
+}
+
 namespace {
 
 Services& Installed()
@@ -134,7 +140,8 @@ Services& Installed()
     static QtDesktop desktop;
     static QtFiles files;
     static QtProcess process;
-    static Services installed{&metrics, &random, &dialogs, &sound, &desktop, &files, &process};
+    static QtAccessibility accessibility;
+    static Services installed{&metrics, &random, &dialogs, &sound, &desktop, &files, &process, &accessibility};
     return installed;
 }
 
@@ -156,6 +163,7 @@ ScopedServices::ScopedServices(const Services& overrides)
     if (overrides.desktop) s.desktop = overrides.desktop;
     if (overrides.files) s.files = overrides.files;
     if (overrides.process) s.process = overrides.process;
+    if (overrides.accessibility) s.accessibility = overrides.accessibility;
 }
 
 ScopedServices::~ScopedServices()

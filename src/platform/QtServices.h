@@ -51,6 +51,11 @@ public:
     [[noreturn]] void EndProgram() override;
 };
 
+class QtAccessibility : public Accessibility {
+public:
+    void Notify(QAccessibleEvent& event) override;
+};
+
 // A float in [0, 1) from 24 random bits: every value is exact, and 1 is never reached
 // (rounding a double close to 1 to float could give 1).
 float UnitFloatFromBits(std::uint32_t bits);

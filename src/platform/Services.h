@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class QAccessibleEvent;
 class QWidget;
 
 namespace pakta {
@@ -84,6 +85,13 @@ public:
     [[noreturn]] virtual void EndProgram() = 0;
 };
 
+class Accessibility {
+public:
+    virtual ~Accessibility() = default;
+    // Tells assistive technology about a change (through Qt's bridge to AT-SPI on Linux).
+    virtual void Notify(QAccessibleEvent& event) = 0;
+};
+
 // The one place where the program's system services are found. Tests swap single
 // services in with ScopedServices.
 struct Services {
@@ -94,6 +102,7 @@ struct Services {
     Desktop* desktop = nullptr;
     Files* files = nullptr;
     Process* process = nullptr;
+    Accessibility* accessibility = nullptr;
 };
 
 // The services in force; the Qt implementations unless a test replaced some.

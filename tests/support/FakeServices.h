@@ -3,10 +3,12 @@
 #include "platform/RandomSource.h"
 #include "platform/Services.h"
 
+#include <QAccessible>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -110,6 +112,30 @@ public:
     [[noreturn]] void EndProgram() override { throw ProgramEnded(); }
 };
 
+// Records what assistive technology is told, and passes it on to Qt as well.
+class RecordingAccessibility : public Accessibility {
+public:
+    struct Told {
+        QAccessible::Event type;
+        QObject* object;
+        QAccessible::State changed;
+    };
+    void Notify(QAccessibleEvent& event) override
+    {
+        QAccessible::State changed;
+        if (event.type() == QAccessible::StateChanged)
+            changed = static_cast<QAccessibleStateChangeEvent&>(event).changedStates();
+        told.push_back({event.type(), event.object(), changed});
+        QAccessible::updateAccessibility(&event);
+    }
+    bool Saw(QAccessible::Event type, const QObject* object) const
+    {
+        return std::any_of(told.begin(), told.end(),
+                           [&](const Told& t) { return t.type == type && t.object == object; });
+    }
+    std::vector<Told> told;
+};
+
 // Every service faked at once, installed for the lifetime of the object.
 struct FakeServices {
     FakeMetrics metrics;
@@ -119,7 +145,8 @@ struct FakeServices {
     RecordingDesktop desktop;
     FixedFiles files;
     ThrowingProcess process;
-    ScopedServices scope{Services{&metrics, &random, &dialogs, &sound, &desktop, &files, &process}};
+    RecordingAccessibility accessibility;
+    ScopedServices scope{Services{&metrics, &random, &dialogs, &sound, &desktop, &files, &process, &accessibility}};
 };
 
 }  // namespace pakta::testing
