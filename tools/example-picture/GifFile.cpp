@@ -124,13 +124,17 @@ int Nearest(const QList<QRgb>& palette, QRgb c)
     return best;
 }
 
+// The palette and the per-pixel indices that WriteGif stores.
+struct IndexedPicture {
+    QList<QRgb> palette;
+    QImage indices;  // Format_Indexed8 over `palette`
+};
+
 int WriteToFile(GifFileType* gif, const GifByteType* bytes, int length)
 {
     auto* file = static_cast<QFile*>(gif->UserData);
     return static_cast<int>(file->write(reinterpret_cast<const char*>(bytes), length));
 }
-
-}  // namespace
 
 IndexedPicture ReduceColours(const QImage& picture, int maxColours)
 {
@@ -170,6 +174,8 @@ IndexedPicture ReduceColours(const QImage& picture, int maxColours)
     return result;
 }
 
+}  // namespace
+
 bool WriteGif(const QImage& picture, const QString& path, QString* error)
 {
     auto fail = [error](const QString& why) {
@@ -179,7 +185,7 @@ bool WriteGif(const QImage& picture, const QString& path, QString* error)
     };
     if (picture.isNull())
         return fail(QStringLiteral("empty picture"));
-    const IndexedPicture reduced = ReduceColours(picture);
+    const IndexedPicture reduced = ReduceColours(picture, 256);
 
     // GIF colour tables hold a power of two of entries; the spare ones stay black.
     std::vector<GifColorType> table(256, GifColorType{0, 0, 0});

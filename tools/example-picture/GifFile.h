@@ -10,11 +10,4 @@ namespace pakta::tools {
 // that lettering and tile edges stay crisp. False when the file cannot be written.
 bool WriteGif(const QImage& picture, const QString& path, QString* error = nullptr);
 
-// The palette and the per-pixel indices that WriteGif would store.
-struct IndexedPicture {
-    QList<QRgb> palette;
-    QImage indices;  // Format_Indexed8 over `palette`
-};
-IndexedPicture ReduceColours(const QImage& picture, int maxColours = 256);
-
 }  // namespace pakta::tools
