@@ -22,7 +22,7 @@ namespace {
 class ImageAccessible : public QAccessibleWidget {
 public:
     explicit ImageAccessible(ImageControl* image)
-        : QAccessibleWidget(image, QAccessible::Button)
+        : QAccessibleWidget(image, image->ActsAsButton() ? QAccessible::Button : QAccessible::Graphic)
     {
     }
 
@@ -30,6 +30,11 @@ public:
     {
         QAccessible::State s = QAccessibleWidget::state();
         const auto* image = static_cast<const ImageControl*>(widget());
+        // Controls parked beyond the client area's edges are never seen.
+        if (image->parentWidget() && !image->parentWidget()->rect().intersects(image->geometry()))
+            s.invisible = s.offscreen = true;
+        if (!image->ActsAsButton())
+            return s;
         s.focusable = image->isEnabled() && !image->isHidden();
         s.selectable = true;
         s.selected = image->BorderStyle() == 1;
@@ -37,11 +42,14 @@ public:
         return s;
     }
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return static_cast<const ImageControl*>(widget())->ActsAsButton() ? QStringList{pressAction()} : QStringList{};
+    }
 
     void doAction(const QString& name) override
     {
-        if (name == pressAction())
+        if (name == pressAction() && static_cast<ImageControl*>(widget())->ActsAsButton())
             static_cast<ImageControl*>(widget())->Press();
     }
 };

@@ -37,6 +37,9 @@ public:
     bool FocusMarkShown() const { return focusMark_; }
     // What assistive technology is told the control does when pressed; the press is a click.
     void Press();
+    // Images that take clicks are buttons to assistive technology; the others are graphics.
+    void SetActsAsButton(bool on) { actsAsButton_ = on; }
+    bool ActsAsButton() const { return actsAsButton_; }
 
 Q_SIGNALS:
     void Click();
@@ -56,6 +59,7 @@ private:
     bool flat_ = true;
     bool pressed_ = false;
     bool focusMark_ = false;
+    bool actsAsButton_ = false;
 };
 
 // A child window with an optional picture that can hold other controls in its inner area

@@ -62,6 +62,7 @@ frm_brd::frm_brd(GameModule& game)
         slots_[static_cast<std::size_t>(n)] = array(static_cast<std::int16_t>(n));
     for (int n = 1; n <= kTileCount; ++n) {
         connect(Slot(n), &ImageControl::Click, this, [this, n] { img_brdarray_Click(static_cast<std::int16_t>(n)); });
+        Slot(n)->SetActsAsButton(true);
         Slot(n)->setAccessibleName(QStringLiteral("slot %1: no tile").arg(n));
         Slot(n)->setAccessibleDescription(StateOf(shown_[static_cast<std::size_t>(n)]));
     }

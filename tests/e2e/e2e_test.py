@@ -74,8 +74,9 @@ class Image:
 class Desktop:
     """An Xvfb display with a window manager, torn down on exit."""
 
-    def __init__(self, dpi=None):
+    def __init__(self, dpi=None, accessibility=False):
         self.dpi = dpi
+        self.accessibility = accessibility
         self.procs = []
 
     def __enter__(self):
@@ -98,6 +99,12 @@ class Desktop:
                         XDG_RUNTIME_DIR=self.runtime)
         for var in ("QT_SCALE_FACTOR", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING", "WAYLAND_DISPLAY"):
             self.env.pop(var, None)
+        if self.accessibility:
+            # Qt talks to the accessibility bus when it is there, even with no screen reader running.
+            self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+            self.procs.append(subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                               env=self.env, stdout=subprocess.DEVNULL,
+                                               stderr=subprocess.DEVNULL))
         if self.dpi:
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {self.dpi}\n".encode(),
                            env=self.env, check=True)

@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""Reads the running game's board from outside through AT-SPI, as a screen reader does, while
+a player uses the keyboard. Run inside a D-Bus session: dbus-run-session -- atspi_test.py PAKTA
+"""
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import e2e_test  # noqa: E402
+from e2e_test import BOARD, Desktop  # noqa: E402
+
+PAKTA = None
+
+
+def atspi(env):
+    # pyatspi reads the bus address from the X display of the session.
+    os.environ.update({k: env[k] for k in ("DISPLAY", "XDG_RUNTIME_DIR")})
+    import pyatspi
+    return pyatspi
+
+
+class ScreenReaderView(unittest.TestCase):
+    def test_the_board_tells_its_dominoes_focus_and_selection(self):
+        with Desktop(accessibility=True) as d:
+            proc = subprocess.Popen([PAKTA], env=d.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.addCleanup(lambda: proc.poll() is None and proc.kill())
+            board = d.window(BOARD)
+            d.xdo("windowactivate", "--sync", str(board))
+            pyatspi = atspi(d.env)
+
+            def app():
+                desktop = pyatspi.Registry.getDesktop(0)
+                for i in range(desktop.childCount):
+                    child = desktop.getChildAtIndex(i)
+                    if child is not None and child.name == BOARD:
+                        return child
+                return None
+
+            def find(node, keep, found=None, depth=0):
+                found = [] if found is None else found
+                if node is None or depth > 8:
+                    return found
+                if keep(node):
+                    found.append(node)
+                for i in range(node.childCount):
+                    find(node.getChildAtIndex(i), keep, found, depth + 1)
+                return found
+
+            root = d.wait(app, "the game on the accessibility bus")
+
+            def slots():
+                found = find(root, lambda n: n.name.startswith("slot "))
+                return sorted(found, key=lambda n: int(n.name.split(":")[0].split()[1]))
+
+            self.assertEqual(len(slots()), 28)
+            d.keys("alt+f", "n")
+            d.wait(lambda: all("domino" in s.name for s in slots()), "dominoes named after the deal")
+            for s in slots():
+                n = int(s.name.split(":")[0].split()[1])
+                self.assertEqual(s.description, "covered" if n <= 20 else "free", s.name)
+                self.assertEqual(s.getState().contains(pyatspi.STATE_SENSITIVE), n > 20, s.name)
+
+            d.keys("Down")
+            focused = d.wait(lambda: next((s for s in slots() if s.getState().contains(pyatspi.STATE_FOCUSED)), None),
+                             "a focused slot")
+            d.keys("space")
+            d.wait(lambda: focused.getState().contains(pyatspi.STATE_SELECTED), "the slot to be selected")
+            self.assertEqual(focused.description, "selected")
+            status = find(root, lambda n: n.description == "what the last move did")[0]
+            domino = focused.name.split("domino ")[1]
+            self.assertEqual(status.name, "Selected " + domino)
+
+            d.keys("alt+f", "x")
+            self.assertEqual(proc.wait(timeout=10), 0)
+
+
+if __name__ == "__main__":
+    PAKTA = os.path.abspath(sys.argv[1])
+    e2e_test.SHOTS = None
+    unittest.main(argv=[sys.argv[0], "-v"])
