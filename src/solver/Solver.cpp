@@ -28,6 +28,20 @@ void SortFirst(std::array<T, N>& values, int n)
     }
 }
 
+// Bits set in an 8-bit mask, by table: without a processor instruction for it, a call to the
+// library's general count costs more than the rest of the test it sits in.
+constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned i = 1; i < 256; ++i)
+        t[i] = static_cast<std::uint8_t>(t[i / 2] + (i & 1));
+    return t;
+}();
+
+inline int BitCount(unsigned mask)
+{
+    return kBitCounts[mask & 0xFF];
+}
+
 // Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i.
 constexpr int kSide = kColumns;
 constexpr int kPlaces = kColumns + kSideSlots;
@@ -250,9 +264,8 @@ private:
                 const int y = kTarget - x;
                 const unsigned xs = f.at[static_cast<std::size_t>(x)];
                 const unsigned ys = f.at[static_cast<std::size_t>(y)];
-                if (p.count[static_cast<std::size_t>(x)] == 0 ||
-                    std::popcount(xs) != p.count[static_cast<std::size_t>(x)] ||
-                    std::popcount(ys) != p.count[static_cast<std::size_t>(y)])
+                if (p.count[static_cast<std::size_t>(x)] == 0 || BitCount(xs) != p.count[static_cast<std::size_t>(x)] ||
+                    BitCount(ys) != p.count[static_cast<std::size_t>(y)])
                     continue;
                 if (x == y) {
                     for (unsigned m = xs; m != 0;) {
@@ -307,26 +320,32 @@ private:
         const std::size_t settled = line_ ? line_->size() : 0;
 
         // Pairs first, those that uncover two tiles before those that uncover one or none.
-        for (int want = 2; want >= 0; --want) {
-            for (int x = 0; x <= kTarget / 2; ++x) {
-                const int y = kTarget - x;
-                for (unsigned mx = f.at[static_cast<std::size_t>(x)]; mx != 0; mx &= mx - 1) {
-                    const int a = std::countr_zero(mx);
-                    // Sixes pair among themselves: each pair once.
-                    unsigned my = f.at[static_cast<std::size_t>(y)];
-                    if (x == y)
-                        my &= ~((2u << a) - 1);
-                    for (; my != 0; my &= my - 1) {
-                        const int b = std::countr_zero(my);
-                        if (((f.deep >> a) & 1) + ((f.deep >> b) & 1) != want)
-                            continue;
-                        Position next = p;
-                        Pair(next, a, b, x, y);
-                        if (Explore(next))
-                            return true;
-                        Unwind(settled);
-                    }
+        struct Candidate {
+            std::uint8_t a, b, x;
+        };
+        std::array<std::array<Candidate, 16>, 3> byUncovered{};
+        std::array<int, 3> found{};
+        for (int x = 0; x <= kTarget / 2; ++x) {
+            const unsigned ys = f.at[static_cast<std::size_t>(kTarget - x)];
+            for (unsigned mx = f.at[static_cast<std::size_t>(x)]; mx != 0 && ys != 0; mx &= mx - 1) {
+                const int a = std::countr_zero(mx);
+                // Sixes pair among themselves: each pair once.
+                for (unsigned my = x == kTarget / 2 ? ys & ~((2u << a) - 1) : ys; my != 0; my &= my - 1) {
+                    const int b = std::countr_zero(my);
+                    const auto uncovered = static_cast<std::size_t>(((f.deep >> a) & 1) + ((f.deep >> b) & 1));
+                    byUncovered[uncovered][static_cast<std::size_t>(found[uncovered]++)] = {
+                        static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(x)};
                 }
+            }
+        }
+        for (int uncovered = 2; uncovered >= 0; --uncovered) {
+            for (int i = 0; i < found[static_cast<std::size_t>(uncovered)]; ++i) {
+                const Candidate c = byUncovered[static_cast<std::size_t>(uncovered)][static_cast<std::size_t>(i)];
+                Position next = p;
+                Pair(next, c.a, c.b, c.x, kTarget - c.x);
+                if (Explore(next))
+                    return true;
+                Unwind(settled);
             }
         }
 
