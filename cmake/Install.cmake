@@ -12,7 +12,7 @@
 
 # One reverse-DNS id names the desktop entry, the AppStream component and the icon.
 set(PAKTA_APP_ID "org.example.pakta")
-set(PAKTA_PROJECT_LICENSE "LicenseRef-proprietary")
+set(PAKTA_PROJECT_LICENSE "GPL-3.0-or-later")
 set(PAKTA_RELEASE_DATE "2026-12-12")
 set(PAKTA_PROGRAM_DIR "lib/pakta")
 
@@ -47,3 +47,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)
+
+# Licence terms travel with the installed program.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/pakta)
