@@ -2,6 +2,8 @@
 
 #include "game/TileCodes.h"
 
+#include <QUrl>
+
 namespace pakta {
 
 namespace {
@@ -203,7 +205,7 @@ FormDef MakeHelp()
     url.kind = ControlKind::Label;
     url.name = QStringLiteral("lbl_url");
     url.left = 4755, url.top = 2790, url.width = 1395, url.height = 270;
-    url.caption = QStringLiteral("www.example.com");
+    url.caption = QUrl(QString::fromLatin1(kMakerHomePage)).host();
     url.foreColor = ColorDef::Rgb(0, 0, 255);
     url.centred = true;
     url.transparent = true;

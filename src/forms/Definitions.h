@@ -13,4 +13,8 @@ const FormDef& ScrollerForm_Definition();
 // The font that stands for "MS Sans Serif" (bundled, so text looks the same everywhere).
 inline constexpr const char* kDialogFontFamily = "MS Sans Serif";
 
+// The maker's home page: the help window's link opens it and shows its host as the caption.
+// A placeholder under a reserved example domain until the project has a home page of its own.
+inline constexpr const char* kMakerHomePage = "https://pakta.example.org/";
+
 }  // namespace pakta
