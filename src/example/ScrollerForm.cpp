@@ -48,10 +48,7 @@ QPixmap ScrollerForm::LoadExamplePicture(const QString& path)
 
 void ScrollerForm::Form_Load()
 {
-    Metrics& m = *services().metrics;
-    const QSizeF screen = m.ScreenTwips();
-    SetLeft(static_cast<float>((screen.width() - Width()) / 2));
-    SetTop(static_cast<float>((screen.height() - Height()) / 2));
+    CentreOnScreen();
     SetScaleModePixels();
     if (IsMinimized())
         return;

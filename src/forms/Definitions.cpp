@@ -10,37 +10,54 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;  // at 96 pixels per inch, as the tables' pixel columns
 
-ControlDef Image(const QString& name, int left, int top, int width, int height, PictureRef picture = {})
-{
-    ControlDef c;
-    c.kind = ControlKind::Image;
-    c.name = name;
-    c.left = left, c.top = top, c.width = width, c.height = height;
-    c.picture = picture;
-    c.appearance = Appearance::Flat;
-    return c;
-}
+// One row of a control table: kind, name, and left, top, width, height in twips, then only
+// what differs from the kind's defaults.
+struct Row {
+    struct Place {
+        int left, top, width, height;
+    };
+    Row(ControlKind kind, QByteArrayView name, Place at)
+    {
+        c.kind = kind;
+        c.name = QString::fromLatin1(name.data(), name.size());
+        c.left = at.left, c.top = at.top, c.width = at.width, c.height = at.height;
+    }
+    Row& Index(int index) { c.index = static_cast<std::int16_t>(index); return *this; }
+    Row& Caption(const QString& text) { c.caption = text; return *this; }
+    Row& Tab(int index) { c.tabIndex = index; return *this; }
+    Row& Border(int style) { c.borderStyle = style; return *this; }
+    Row& Flat() { c.appearance = Appearance::Flat; return *this; }
+    Row& ThreeD() { c.appearance = Appearance::ThreeD; return *this; }
+    Row& Hidden() { c.visible = false; return *this; }
+    Row& Transparent() { c.transparent = true; return *this; }
+    Row& Centred() { c.centred = true; return *this; }
+    Row& Fore(ColorDef colour) { c.foreColor = colour; return *this; }
+    Row& Back(ColorDef colour) { c.backColor = colour; return *this; }
+    Row& Font(FontDef font) { c.font = std::move(font); return *this; }
+    Row& Picture(PictureRef picture) { c.picture = picture; return *this; }
+    Row& DragIcon(PictureRef picture) { c.dragIcon = picture; return *this; }
+    Row& In(const char* container) { c.container = QString::fromLatin1(container); return *this; }
+    Row& AutoSize() { c.autoSize = true; return *this; }
+    Row& MultiLine() { c.multiLine = c.verticalScrollBar = true; return *this; }
+    operator ControlDef() const { return c; }  // NOLINT: rows read as table entries
 
-ControlDef Member(ControlDef c, int index)
-{
-    c.index = static_cast<std::int16_t>(index);
-    return c;
-}
+    ControlDef c;
+};
 
 // A picture store: every index from its highest down to 0, each with its domino's face or,
 // where no domino lives, a copy of the 0-0 face. All of them lie outside the visible board.
 void AddStore(std::vector<ControlDef>& controls, int store)
 {
-    const QString name = QStringLiteral("img_array%1").arg(store);
+    const QByteArray name = QStringLiteral("img_array%1").arg(store).toLatin1();
     for (int k = StoreLastIndex(store); k >= 0; --k) {
         const bool face = DominoOfStoreMember(store, k).has_value();
         const bool zeroZero = !face || (k == 0 && store == 1);
         const int left = face ? 610 + (store - 1) * 23 : 610 + k * 5;
         const int top = face ? 2 + k * 30 : 543 + (store - 1) * 19;
-        controls.push_back(Member(Image(name, left * kTwipsPerPixel, top * kTwipsPerPixel,
-                                        (zeroZero ? 95 : 96) * kTwipsPerPixel, 55 * kTwipsPerPixel,
-                                        PictureRef::StoreMember(store, k)),
-                                  k));
+        controls.push_back(Row(ControlKind::Image, name,
+                               {left * kTwipsPerPixel, top * kTwipsPerPixel, (zeroZero ? 95 : 96) * kTwipsPerPixel,
+                                55 * kTwipsPerPixel})
+                               .Index(k).Flat().Picture(PictureRef::StoreMember(store, k)));
     }
 }
 
@@ -64,14 +81,13 @@ FormDef MakeBoard()
     f.clientWidth = 11910, f.clientHeight = 8340;
 
     // Command1 ("test", hidden, never shown) is left out: nothing in the game uses it.
-    f.controls.push_back(Image(QStringLiteral("img_blank"), 10875, 4170, 1440, 825, PictureRef::Of(PictureId::EmptySlot)));
+    f.controls.push_back(
+        Row(ControlKind::Image, "img_blank", {10875, 4170, 1440, 825}).Flat().Picture(PictureRef::Of(PictureId::EmptySlot)));
     for (int store = 6; store >= 1; --store)
         AddStore(f.controls, store);
-    ControlDef unused = Image(QStringLiteral("img_brdarray"), 30, 8025, 255, 225);
-    unused.borderStyle = 1;
-    f.controls.push_back(Member(unused, 0));
+    f.controls.push_back(Row(ControlKind::Image, "img_brdarray", {30, 8025, 255, 225}).Index(0).Flat().Border(1));
     for (int n = 1; n <= kTileCount; ++n)
-        f.controls.push_back(Member(Image(QStringLiteral("img_brdarray"), 0, 0, 1425, 825), n));
+        f.controls.push_back(Row(ControlKind::Image, "img_brdarray", {0, 0, 1425, 825}).Index(n).Flat());
 
     f.menus = {
         {QStringLiteral("mnu_file"), QStringLiteral("&File"), {}},
@@ -98,30 +114,11 @@ FormDef MakeScroller()
     f.backColor = ColorDef::Face();
     f.appearance = Appearance::ThreeD;
     f.clientWidth = 5235, f.clientHeight = 4740;
-
-    ControlDef bar;
-    bar.kind = ControlKind::VScrollBar;
-    bar.name = QStringLiteral("vbarScroller");
-    bar.left = 4935, bar.top = -45, bar.width = 255, bar.height = 2175;
-    bar.tabIndex = 2;
-
-    ControlDef outer;
-    outer.kind = ControlKind::PictureBox;
-    outer.name = QStringLiteral("picOuter");
-    outer.left = -15, outer.top = -15, outer.width = 4980, outer.height = 2175;
-    outer.borderStyle = 1;
-    outer.tabIndex = 0;
-
-    ControlDef inner;
-    inner.kind = ControlKind::PictureBox;
-    inner.name = QStringLiteral("picInner");
-    inner.container = QStringLiteral("picOuter");
-    inner.left = 0, inner.top = 0, inner.width = 4905, inner.height = 10935;
-    inner.borderStyle = 0;
-    inner.autoSize = true;
-    inner.tabIndex = 1;
-
-    f.controls = {bar, outer, inner};
+    f.controls = {
+        Row(ControlKind::VScrollBar, "vbarScroller", {4935, -45, 255, 2175}).Tab(2),
+        Row(ControlKind::PictureBox, "picOuter", {-15, -15, 4980, 2175}).Border(1).Tab(0),
+        Row(ControlKind::PictureBox, "picInner", {0, 0, 4905, 10935}).In("picOuter").Border(0).AutoSize().Tab(1),
+    };
     return f;
 }
 
@@ -136,26 +133,12 @@ FormDef MakeWin()
     f.appearance = Appearance::Flat;
     f.picture = PictureRef::Of(PictureId::WellDone);
     f.clientWidth = 6360, f.clientHeight = 3555;
-
-    ControlDef ok;
-    ok.kind = ControlKind::Button;
-    ok.name = QStringLiteral("btn_OK");
-    ok.left = 2325, ok.top = 1350, ok.width = 1065, ok.height = 345;
-    ok.caption = QStringLiteral("OK");
-    ok.tabIndex = 0;
-
-    ControlDef label;
-    label.kind = ControlKind::Label;
-    label.name = QStringLiteral("lbl_win");
-    label.left = 600, label.top = 1530, label.width = 2745, label.height = 780;
-    label.caption = QStringLiteral("You have solved the Dunvo Puzzle.");
-    label.foreColor = ColorDef::Rgb(255, 255, 255);
-    label.centred = true;
-    label.transparent = true;
-    label.font = DialogFont(12, 700);
-    label.tabIndex = 1;
-
-    f.controls = {ok, label};
+    f.controls = {
+        Row(ControlKind::Button, "btn_OK", {2325, 1350, 1065, 345}).Caption(QStringLiteral("OK")).Tab(0),
+        Row(ControlKind::Label, "lbl_win", {600, 1530, 2745, 780})
+            .Caption(QStringLiteral("You have solved the Dunvo Puzzle."))
+            .Fore(ColorDef::Rgb(255, 255, 255)).Centred().Transparent().Font(DialogFont(12, 700)).Tab(1),
+    };
     return f;
 }
 
@@ -169,69 +152,22 @@ FormDef MakeHelp()
     f.backColor = ColorDef::Face();
     f.appearance = Appearance::ThreeD;
     f.clientWidth = 7950, f.clientHeight = 4605;
-
-    auto button = [](int index, int top, const char* caption, int tab) {
-        ControlDef b;
-        b.kind = ControlKind::Button;
-        b.name = QStringLiteral("btn_help");
-        b.index = static_cast<std::int16_t>(index);
-        b.left = 4455, b.top = top, b.width = 1905, b.height = 345;
-        b.caption = QString::fromLatin1(caption);
-        b.tabIndex = tab;
-        return b;
+    f.controls = {
+        Row(ControlKind::Button, "btn_help", {4455, 3135, 1905, 345}).Index(0).Caption(QStringLiteral("Rules")).Tab(3),
+        Row(ControlKind::Button, "btn_help", {4455, 3615, 1905, 345}).Index(5).Caption(QStringLiteral("About")).Tab(2),
+        Row(ControlKind::Button, "btn_help", {4455, 4095, 1905, 345}).Index(4).Caption(QStringLiteral("OK")).Tab(1),
+        Row(ControlKind::TextBox, "txt_help", {135, 120, 4215, 4380}).MultiLine().Tab(0),
+        Row(ControlKind::Label, "lbl_splash", {6555, 4080, 1290, 390})
+            .Hidden().Transparent().Flat().Back(ColorDef::Window()).Fore(ColorDef::Text())
+            .DragIcon(PictureRef::Of(PictureId::HandPointer)).Tab(5),
+        Row(ControlKind::Label, "lbl_url", {4755, 2790, 1395, 270})
+            .Caption(QUrl(QString::fromLatin1(kMakerHomePage)).host())
+            .Fore(ColorDef::Rgb(0, 0, 255)).Centred().Transparent().Flat().Font(DialogFont(8.25, 700, true)).Tab(4),
+        Row(ControlKind::Image, "img_logo", {4425, 930, 2100, 1530})
+            .Picture(PictureRef::Of(PictureId::MakerLogo)).Border(1).ThreeD().Hidden(),
+        Row(ControlKind::Image, "img_help2", {4590, 330, 1620, 2070})
+            .Picture(PictureRef::Of(PictureId::Funnel)).Border(1).ThreeD(),
     };
-
-    ControlDef text;
-    text.kind = ControlKind::TextBox;
-    text.name = QStringLiteral("txt_help");
-    text.left = 135, text.top = 120, text.width = 4215, text.height = 4380;
-    text.multiLine = true;
-    text.verticalScrollBar = true;
-    text.tabIndex = 0;
-
-    ControlDef splash;
-    splash.kind = ControlKind::Label;
-    splash.name = QStringLiteral("lbl_splash");
-    splash.left = 6555, splash.top = 4080, splash.width = 1290, splash.height = 390;
-    splash.visible = false;
-    splash.transparent = true;
-    splash.appearance = Appearance::Flat;
-    splash.backColor = ColorDef::Window();
-    splash.foreColor = ColorDef::Text();
-    splash.dragIcon = PictureRef::Of(PictureId::HandPointer);
-    splash.tabIndex = 5;
-
-    ControlDef url;
-    url.kind = ControlKind::Label;
-    url.name = QStringLiteral("lbl_url");
-    url.left = 4755, url.top = 2790, url.width = 1395, url.height = 270;
-    url.caption = QUrl(QString::fromLatin1(kMakerHomePage)).host();
-    url.foreColor = ColorDef::Rgb(0, 0, 255);
-    url.centred = true;
-    url.transparent = true;
-    url.appearance = Appearance::Flat;
-    url.font = DialogFont(8.25, 700, true);
-    url.tabIndex = 4;
-
-    ControlDef logo;
-    logo.kind = ControlKind::Image;
-    logo.name = QStringLiteral("img_logo");
-    logo.left = 4425, logo.top = 930, logo.width = 2100, logo.height = 1530;
-    logo.picture = PictureRef::Of(PictureId::MakerLogo);
-    logo.borderStyle = 1;
-    logo.appearance = Appearance::ThreeD;
-    logo.visible = false;
-
-    ControlDef funnel;
-    funnel.kind = ControlKind::Image;
-    funnel.name = QStringLiteral("img_help2");
-    funnel.left = 4590, funnel.top = 330, funnel.width = 1620, funnel.height = 2070;
-    funnel.picture = PictureRef::Of(PictureId::Funnel);
-    funnel.borderStyle = 1;
-    funnel.appearance = Appearance::ThreeD;
-
-    f.controls = {button(0, 3135, "Rules", 3), button(5, 3615, "About", 2), button(4, 4095, "OK", 1),
-                  text, splash, url, logo, funnel};
     return f;
 }
 

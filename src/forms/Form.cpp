@@ -303,6 +303,13 @@ void Form::SetHeight(float twips)
     ApplyFixedSize({width(), std::max(0, outer - m.top() - m.bottom())});
 }
 
+void Form::CentreOnScreen()
+{
+    const QSizeF screen = metrics().ScreenTwips();
+    SetLeft(static_cast<float>((screen.width() - Width()) / 2));
+    SetTop(static_cast<float>((screen.height() - Height()) / 2));
+}
+
 void Form::ApplyFixedSize(QSize size)
 {
     setFixedSize(size);

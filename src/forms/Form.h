@@ -43,6 +43,9 @@ public:
     void SetTop(float twips);
     void SetWidth(float twips);
     void SetHeight(float twips);
+    // Left = (screen width - Width) / 2, Top likewise, in twips: the whole window, frame and
+    // title bar included, centred on the whole screen (a negative edge when the screen is smaller).
+    void CentreOnScreen();
     // The client area: controls live here, below the menu bar if there is one.
     QWidget* Client() const { return client_; }
     int ScaleWidth() const;

@@ -102,9 +102,7 @@ void frm_brd::Form_Load()
     const int dpiY = m.LogPixelsY();
     SetHeight(static_cast<float>(1440.0 / dpiY * static_cast<std::int32_t>(r.bottom - r.top + 1)));
 
-    const QSizeF screen = m.ScreenTwips();
-    SetLeft(static_cast<float>((screen.width() - Width()) / 2));
-    SetTop(static_cast<float>((screen.height() - Height()) / 2));
+    CentreOnScreen();
 
     for (int n = 1; n <= kTileCount; ++n)
         Slot(n)->resize(95, 55);

@@ -25,9 +25,7 @@ void frm_win::Form_Load()
     SetHeight(static_cast<float>(1440.0 / m.LogPixelsY() * 124));
     SetScaleModePixels();
     ButtonControl(QStringLiteral("btn_OK"))->setGeometry(155, 90, 71, 23);
-    const QSizeF screen = m.ScreenTwips();
-    SetLeft(static_cast<float>((screen.width() - Width()) / 2));
-    SetTop(static_cast<float>((screen.height() - Height()) / 2));
+    CentreOnScreen();
 }
 
 void frm_win::Form_Activate()

@@ -72,9 +72,7 @@ void frm_help::Form_Load()
         url_->SetDragIcon(splash->DragIcon());
     setWindowIcon(QIcon());
 
-    const QSizeF screen = m.ScreenTwips();
-    SetLeft(static_cast<float>((screen.width() - Width()) / 2));
-    SetTop(static_cast<float>((screen.height() - Height()) / 2));
+    CentreOnScreen();
 }
 
 void frm_help::Form_Activate()
