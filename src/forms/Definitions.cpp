@@ -61,6 +61,21 @@ void AddStore(std::vector<ControlDef>& controls, int store)
     }
 }
 
+// A window's heading row: what every definition states before its controls.
+FormDef Window(const char* name, const char* caption, FrameKind frame, bool inTaskbar, ColorDef back,
+               Appearance look, int clientWidth, int clientHeight)
+{
+    FormDef f;
+    f.name = QString::fromLatin1(name);
+    f.caption = QString::fromLatin1(caption);
+    f.frame = frame;
+    f.showInTaskbar = inTaskbar;
+    f.backColor = back;
+    f.appearance = look;
+    f.clientWidth = clientWidth, f.clientHeight = clientHeight;
+    return f;
+}
+
 FontDef DialogFont(double points, int weight, bool underline = false)
 {
     return {QString::fromLatin1(kDialogFontFamily), points, weight, underline};
@@ -68,17 +83,11 @@ FontDef DialogFont(double points, int weight, bool underline = false)
 
 FormDef MakeBoard()
 {
-    FormDef f;
-    f.name = QStringLiteral("frm_brd");
-    f.caption = QStringLiteral("Pakta Domino Solitaire");
-    f.frame = FrameKind::FixedSingle;
+    FormDef f = Window("frm_brd", "Pakta Domino Solitaire", FrameKind::FixedSingle, true, ColorDef::Window(),
+                       Appearance::Flat, 11910, 8340);
     f.minimizeBox = true;
-    f.showInTaskbar = true;
     f.icon = PictureRef::Of(PictureId::CrownIcon);
-    f.backColor = ColorDef::Window();
-    f.appearance = Appearance::Flat;
     f.picture = PictureRef::Of(PictureId::BoardBackground);
-    f.clientWidth = 11910, f.clientHeight = 8340;
 
     // Command1 ("test", hidden, never shown) is left out: nothing in the game uses it.
     f.controls.push_back(
@@ -106,14 +115,8 @@ FormDef MakeBoard()
 
 FormDef MakeScroller()
 {
-    FormDef f;
-    f.name = QStringLiteral("ScrollerForm");
-    f.caption = QStringLiteral("Example - Pakta Domino Solitaire");
-    f.frame = FrameKind::FixedTool;
-    f.showInTaskbar = false;
-    f.backColor = ColorDef::Face();
-    f.appearance = Appearance::ThreeD;
-    f.clientWidth = 5235, f.clientHeight = 4740;
+    FormDef f = Window("ScrollerForm", "Example - Pakta Domino Solitaire", FrameKind::FixedTool, false,
+                       ColorDef::Face(), Appearance::ThreeD, 5235, 4740);
     f.controls = {
         Row(ControlKind::VScrollBar, "vbarScroller", {4935, -45, 255, 2175}).Tab(2),
         Row(ControlKind::PictureBox, "picOuter", {-15, -15, 4980, 2175}).Border(1).Tab(0),
@@ -124,15 +127,9 @@ FormDef MakeScroller()
 
 FormDef MakeWin()
 {
-    FormDef f;
-    f.name = QStringLiteral("frm_win");
-    f.caption = QStringLiteral("Dunvo Puzzle");
-    f.frame = FrameKind::None;
-    f.showInTaskbar = false;
-    f.backColor = ColorDef::Window();
-    f.appearance = Appearance::Flat;
+    FormDef f = Window("frm_win", "Dunvo Puzzle", FrameKind::None, false, ColorDef::Window(), Appearance::Flat, 6360,
+                       3555);
     f.picture = PictureRef::Of(PictureId::WellDone);
-    f.clientWidth = 6360, f.clientHeight = 3555;
     f.controls = {
         Row(ControlKind::Button, "btn_OK", {2325, 1350, 1065, 345}).Caption(QStringLiteral("OK")).Tab(0),
         Row(ControlKind::Label, "lbl_win", {600, 1530, 2745, 780})
@@ -144,14 +141,8 @@ FormDef MakeWin()
 
 FormDef MakeHelp()
 {
-    FormDef f;
-    f.name = QStringLiteral("frm_help");
-    f.caption = QStringLiteral("Pakta Domino Solitaire - Help");
-    f.frame = FrameKind::FixedTool;
-    f.showInTaskbar = false;
-    f.backColor = ColorDef::Face();
-    f.appearance = Appearance::ThreeD;
-    f.clientWidth = 7950, f.clientHeight = 4605;
+    FormDef f = Window("frm_help", "Pakta Domino Solitaire - Help", FrameKind::FixedTool, false, ColorDef::Face(),
+                       Appearance::ThreeD, 7950, 4605);
     f.controls = {
         Row(ControlKind::Button, "btn_help", {4455, 3135, 1905, 345}).Index(0).Caption(QStringLiteral("Rules")).Tab(3),
         Row(ControlKind::Button, "btn_help", {4455, 3615, 1905, 345}).Index(5).Caption(QStringLiteral("About")).Tab(2),
