@@ -20,17 +20,19 @@ Centre CentreOf(int n)
     return {4 + 97 * ((n - 1) % 5) + 48, 4 + 57 * ((n - 1) / 5) + 27};
 }
 
-int Nearest(const Board& board, Centre from, int except)
+// The slot other than `except` that takes clicks and scores lowest; `score` returns a negative
+// value for a slot it rules out. 0 when none is left.
+template <typename Score>
+int BestFreeSlot(const Board& board, int except, Score score)
 {
     int best = 0;
-    long bestDistance = std::numeric_limits<long>::max();
+    long bestScore = std::numeric_limits<long>::max();
     for (int n = 1; n <= kTileCount; ++n) {
         if (n == except || !board.IsFree(n))
             continue;
-        const Centre c = CentreOf(n);
-        const long d = static_cast<long>(c.x - from.x) * (c.x - from.x) + static_cast<long>(c.y - from.y) * (c.y - from.y);
-        if (d < bestDistance) {
-            bestDistance = d;
+        const long value = score(CentreOf(n));
+        if (value >= 0 && value < bestScore) {
+            bestScore = value;
             best = n;
         }
     }
@@ -44,12 +46,7 @@ int MoveFocus(const Board& board, int from, FocusMove move)
     if (from < 1 || from > kTileCount)
         return SettleFocus(board, 0);
     const Centre here = CentreOf(from);
-    int best = 0;
-    long bestScore = std::numeric_limits<long>::max();
-    for (int n = 1; n <= kTileCount; ++n) {
-        if (n == from || !board.IsFree(n))
-            continue;
-        const Centre c = CentreOf(n);
+    const int best = BestFreeSlot(board, from, [&](Centre c) -> long {
         const int dx = c.x - here.x;
         const int dy = c.y - here.y;
         // Ahead in the chosen direction; sideways distance weighs more, so that the mark keeps
@@ -61,14 +58,8 @@ int MoveFocus(const Board& board, int from, FocusMove move)
         case FocusMove::Up: ahead = -dy, aside = dx; break;
         case FocusMove::Down: ahead = dy, aside = dx; break;
         }
-        if (ahead <= 0)
-            continue;
-        const long score = ahead + 3L * std::abs(aside);
-        if (score < bestScore) {
-            bestScore = score;
-            best = n;
-        }
-    }
+        return ahead > 0 ? ahead + 3L * std::abs(aside) : -1;
+    });
     return best != 0 ? best : from;
 }
 
@@ -78,7 +69,9 @@ int SettleFocus(const Board& board, int current)
         return current;
     // Start from where the mark was, or from the bottom row's first slot.
     const Centre from = current >= 1 && current <= kTileCount ? CentreOf(current) : CentreOf(21);
-    return Nearest(board, from, 0);
+    return BestFreeSlot(board, 0, [&](Centre c) {
+        return static_cast<long>(c.x - from.x) * (c.x - from.x) + static_cast<long>(c.y - from.y) * (c.y - from.y);
+    });
 }
 
 }  // namespace pakta
