@@ -16,7 +16,7 @@ GameModule& Game()
 void ShuffleInPlace(DominoCodeArray& codes, RandomSource& random)
 {
     for (int i = 1; i <= kTileCount - 1; ++i) {
-        const float r = random.Rnd();
+        const float r = static_cast<float>(random.nextDraw()) * 0x1p-24f;
         // Both integers become single precision first; the arithmetic is then exact in double.
         const double x = static_cast<double>(r) * static_cast<double>(static_cast<float>(kTileCount - i)) +
                          static_cast<double>(static_cast<float>(i));
@@ -28,7 +28,7 @@ void ShuffleInPlace(DominoCodeArray& codes, RandomSource& random)
 
 void ShuffleDominoes(GameModule& game, RandomSource& random)
 {
-    random.Randomize();
+    random.reseed();
     DominoCodeArray codes;
     for (int n = 1; n <= kTileCount; ++n)
         codes(n) = kInitialDominoOrder[static_cast<std::size_t>(n - 1)];

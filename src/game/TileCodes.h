@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Domino.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -18,12 +20,6 @@ struct TileFace {
     friend bool operator==(const TileFace&, const TileFace&) = default;
 };
 
-// The two halves of a domino, smaller first, as its face shows them.
-struct Domino {
-    int low = 0;
-    int high = 0;
-    friend bool operator==(const Domino&, const Domino&) = default;
-};
 
 // The 28 tile codes in the order every deal starts from.
 inline constexpr std::array<std::int16_t, kTileCount> kInitialDominoOrder = {

@@ -65,17 +65,12 @@ QSizeF QtMetrics::ScreenTwips() const
     return {1440.0 / LogPixelsX() * px.width(), 1440.0 / LogPixelsY() * px.height()};
 }
 
-float UnitFloatFromBits(std::uint32_t bits)
+std::uint32_t ClockRandom::nextDraw()
 {
-    return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
+    return generator_.generate() >> (32 - kDrawBits);
 }
 
-float ClockRandom::Rnd()
-{
-    return UnitFloatFromBits(generator_.generate());
-}
-
-void ClockRandom::Randomize()
+void ClockRandom::reseed()
 {
     // Nanoseconds, so that two deals within one millisecond still differ.
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();

@@ -19,8 +19,8 @@ public:
 
 class ClockRandom : public RandomSource {
 public:
-    float Rnd() override;
-    void Randomize() override;
+    std::uint32_t nextDraw() override;
+    void reseed() override;
 
 private:
     QRandomGenerator generator_;
@@ -56,8 +56,5 @@ public:
     void Notify(QAccessibleEvent& event) override;
 };
 
-// A float in [0, 1) from 24 random bits: every value is exact, and 1 is never reached
-// (rounding a double close to 1 to float could give 1).
-float UnitFloatFromBits(std::uint32_t bits);
 
 }  // namespace pakta

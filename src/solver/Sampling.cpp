@@ -18,9 +18,9 @@ std::uint64_t SeededRandom::Next()
     return z ^ (z >> 31);
 }
 
-float SeededRandom::Rnd()
+std::uint32_t SeededRandom::nextDraw()
 {
-    return static_cast<float>(Next() >> 40) * 0x1p-24f;
+    return static_cast<std::uint32_t>(Next() >> 40);
 }
 
 std::uint32_t SeededRandom::Below(std::uint32_t bound)

@@ -12,10 +12,10 @@ class SeededRandom : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next();
-    // 0 <= r < 1 in steps of 2^-24, every single-precision value of that grid equally likely.
-    float Rnd() override;
+    // 24 random bits: 0 <= r < 1 in steps of 2^-24, every value of that grid equally likely.
+    std::uint32_t nextDraw() override;
     // Stays on its seed: results must not depend on the clock.
-    void Randomize() override {}
+    void reseed() override {}
     // Unbiased integer in 0..bound-1 (bound >= 1).
     std::uint32_t Below(std::uint32_t bound);
 

@@ -66,9 +66,7 @@ TEST(Sampling, SeededRandomStaysInItsRange)
 {
     SeededRandom random(0);
     for (int i = 0; i < 100000; ++i) {
-        const float r = random.Rnd();
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
+        ASSERT_LT(random.nextDraw(), RandomSource::kDrawLimit);
         ASSERT_LT(random.Below(3), 3u);
     }
     EXPECT_EQ(random.Below(1), 0u);

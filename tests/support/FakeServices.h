@@ -19,13 +19,14 @@ namespace pakta::testing {
 class ScriptedRandom : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<float> values = {0.0f}) : values_(std::move(values)) {}
-    float Rnd() override
+    // The draw nearest below each value on the 2^-24 grid.
+    std::uint32_t nextDraw() override
     {
         const float v = values_.at(next_ < values_.size() ? next_ : values_.size() - 1);
         ++next_;
-        return v;
+        return static_cast<std::uint32_t>(static_cast<double>(v) * kDrawLimit);
     }
-    void Randomize() override { ++reseeds; }
+    void reseed() override { ++reseeds; }
     void SetValues(std::vector<float> values)
     {
         values_ = std::move(values);

@@ -48,12 +48,12 @@ const QColor kMark(220, 30, 30);
 class SeededRandom : public pakta::RandomSource {
 public:
     explicit SeededRandom(std::uint32_t seed) : state_(seed) {}
-    float Rnd() override
+    std::uint32_t nextDraw() override
     {
         state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<float>(state_ >> 8) * (1.0f / 16777216.0f);
+        return state_ >> 8;
     }
-    void Randomize() override {}
+    void reseed() override {}
 
 private:
     std::uint32_t state_;
