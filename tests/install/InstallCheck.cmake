@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CTest as a script: installs the built project into PREFIX and checks what a desktop
 # and the program need from the installed tree. Every problem found is reported; the test
 # fails if there is any.
@@ -38,34 +39,88 @@ if(NOT "SOUND" IN_LIST sound_dirs)
     problem("no folder named exactly SOUND beside the program (found: ${sound_dirs})")
 endif()
 
-# --- bin/pakta: a relative symlink, so that the tree can be moved (DESTDIR, packages) ----------
-set(launcher ${PREFIX}/bin/pakta)
+# --- the commands: a relative symlink to the game, so that the tree can be moved (DESTDIR,
+# packages), and the solver beside it --------------------------------------------------------
+set(launcher ${PREFIX}/${COMMAND_DIR}/pakta)
 if(NOT IS_SYMLINK ${launcher})
-    problem("bin/pakta is not a symlink")
+    problem("${COMMAND_DIR}/pakta is not a symlink")
 else()
     file(READ_SYMLINK ${launcher} target)
     if(IS_ABSOLUTE "${target}")
-        problem("bin/pakta points to an absolute path: ${target}")
+        problem("${COMMAND_DIR}/pakta points to an absolute path: ${target}")
     endif()
     file(REAL_PATH ${launcher} resolved)
     file(REAL_PATH ${lib}/pakta real_program)
     if(NOT resolved STREQUAL real_program)
-        problem("bin/pakta resolves to ${resolved}, not to ${real_program}")
+        problem("${COMMAND_DIR}/pakta resolves to ${resolved}, not to ${real_program}")
     endif()
 endif()
 
-# Started through a symlink in bin/, the program must still see lib/pakta as its directory:
-# the probe asks the very service the game uses.
+# Started through the symlink, the program must still see lib/pakta as its directory: the probe
+# asks the very service the game uses.
 file(COPY ${PROBE} DESTINATION ${lib})
 get_filename_component(probe_name ${PROBE} NAME)
-file(CREATE_LINK ../${PROGRAM_DIR}/${probe_name} ${PREFIX}/bin/${probe_name} SYMBOLIC)
-execute_process(COMMAND ${PREFIX}/bin/${probe_name}
+file(RELATIVE_PATH probe_link ${PREFIX}/${COMMAND_DIR} ${lib}/${probe_name})
+file(CREATE_LINK ${probe_link} ${PREFIX}/${COMMAND_DIR}/${probe_name} SYMBOLIC)
+execute_process(COMMAND ${PREFIX}/${COMMAND_DIR}/${probe_name}
     RESULT_VARIABLE rc OUTPUT_VARIABLE seen ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
 file(REAL_PATH ${lib} real_lib)
 if(NOT rc EQUAL 0 OR NOT seen STREQUAL real_lib)
-    problem("started through bin/, the program sees its directory as '${seen}' (rc ${rc}), not ${real_lib}\n${err}")
+    problem("started through ${COMMAND_DIR}/, the program sees its directory as '${seen}' (rc ${rc}), not ${real_lib}\n${err}")
 endif()
-file(REMOVE ${PREFIX}/bin/${probe_name} ${lib}/${probe_name})
+file(REMOVE ${PREFIX}/${COMMAND_DIR}/${probe_name} ${lib}/${probe_name})
+
+# The installed solver answers a deal, and every option it lists is in its manual page.
+set(solver ${PREFIX}/${COMMAND_DIR}/pakta-solve)
+execute_process(COMMAND ${solver}
+        0-1 5-6 0-4 2-6 0-0 0-2 4-6 1-3 3-5 6-6 1-1 5-5 2-2 4-4 2-3 0-3 3-6 0-5 1-6 0-6 1-2 4-5 1-4 2-5 1-5 3-4 2-4 3-3
+    RESULT_VARIABLE rc OUTPUT_VARIABLE answer ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT answer MATCHES "^winnable\n(pair|move) ")
+    problem("${COMMAND_DIR}/pakta-solve does not solve a winnable deal (rc ${rc}): ${answer}${err}")
+endif()
+execute_process(COMMAND ${solver} --help RESULT_VARIABLE rc OUTPUT_VARIABLE usage ERROR_VARIABLE err)
+string(REGEX MATCHALL "--[a-z]+" options "${usage}")
+list(REMOVE_DUPLICATES options)
+file(READ ${MAN_SOURCE_DIR}/pakta-solve.6.scd manual)
+if(NOT rc EQUAL 0 OR NOT options)
+    problem("${COMMAND_DIR}/pakta-solve --help lists no options (rc ${rc}): ${usage}${err}")
+endif()
+foreach(option ${options})
+    string(FIND "${manual}" "*${option}*" at)
+    if(at EQUAL -1)
+        problem("pakta-solve --help lists ${option}, its manual page does not")
+    endif()
+endforeach()
+
+# --- manual pages and changelog, gzipped, each page named for its command in section 6 --------
+foreach(page pakta pakta-solve)
+    set(file ${PREFIX}/share/man/man6/${page}.6.gz)
+    if(NOT EXISTS ${file})
+        problem("missing share/man/man6/${page}.6.gz")
+        continue()
+    endif()
+    execute_process(COMMAND gzip -dc ${file} RESULT_VARIABLE rc OUTPUT_VARIABLE roff ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0 OR NOT roff MATCHES "\n\\.TH \"${page}\" \"6\"")
+        problem("share/man/man6/${page}.6.gz is not a gzipped page ${page}(6) (rc ${rc}) ${err}")
+    endif()
+endforeach()
+# man finds the pages from the command's folder on the PATH, as users start it.
+find_program(MAN man)
+if(MAN)
+    foreach(page pakta pakta-solve)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env PATH=${PREFIX}/${COMMAND_DIR}:$ENV{PATH} MANPATH=
+                ${MAN} -w ${page}
+            OUTPUT_VARIABLE found ERROR_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT found STREQUAL "${PREFIX}/share/man/man6/${page}.6.gz")
+            problem("with ${COMMAND_DIR}/ on the PATH, man -w ${page} finds '${found}'")
+        endif()
+    endforeach()
+endif()
+set(changelog ${PREFIX}/share/doc/pakta/changelog.gz)
+execute_process(COMMAND gzip -dc ${changelog} RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT text MATCHES "^pakta \\(${VERSION}\\) ")
+    problem("share/doc/pakta/changelog.gz does not start with version ${VERSION} (rc ${rc}) ${err}")
+endif()
 
 # --- desktop entry, AppStream metainfo and icons: valid, and naming one another -------------
 foreach(check "${DESKTOP_FILE_VALIDATE};${desktop}" "${APPSTREAMCLI};validate;--no-net;--pedantic;${metainfo}")
@@ -89,7 +144,8 @@ endif()
 if(EXISTS ${metainfo})
     file(READ ${metainfo} xml)
     foreach(want "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
-                 "<binary>pakta</binary>")
+                 "<binary>pakta</binary>" "<binary>pakta-solve</binary>"
+                 "<control>pointing</control>" "<control>keyboard</control>")
         string(FIND "${xml}" "${want}" at)
         if(at EQUAL -1)
             problem("the metainfo lacks ${want}")
