@@ -85,10 +85,10 @@ file(READ ${MAN_SOURCE_DIR}/pakta-solve.6.scd manual)
 if(NOT rc EQUAL 0 OR NOT options)
     problem("${COMMAND_DIR}/pakta-solve --help lists no options (rc ${rc}): ${usage}${err}")
 endif()
+# Each is a term of the page's option list: a line that names it, then its indented text.
 foreach(option ${options})
-    string(FIND "${manual}" "*${option}*" at)
-    if(at EQUAL -1)
-        problem("pakta-solve --help lists ${option}, its manual page does not")
+    if(NOT manual MATCHES "\n(\\*-[a-z]\\*, )?\\*${option}\\*[^\n]*\n\t")
+        problem("pakta-solve --help lists ${option}, its manual page does not describe it")
     endif()
 endforeach()
 
