@@ -13,7 +13,8 @@
 #
 # The program finds its files through the real path of its executable, so a symlink beside the
 # other commands is enough and the data never has to move to share/. Debian keeps games in
-# /usr/games (on the PATH of every login); PAKTA_COMMAND_DIR=bin suits a prefix such as ~/.local.
+# /usr/games (on every user's PATH, not root's); PAKTA_COMMAND_DIR=bin suits a prefix such as
+# ~/.local.
 
 # One reverse-DNS id names the desktop entry, the AppStream component and the icon.
 set(PAKTA_APP_ID "org.example.pakta")
