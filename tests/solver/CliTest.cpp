@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,14 +31,22 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-Outcome RunSolve(const std::vector<std::string>& args)
+// Where the program's standard output goes.
+enum class Output { Pipe, FullDisk, Closed };
+
+Outcome RunSolve(const std::vector<std::string>& args, Output output = Output::Pipe)
 {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0)
         throw std::runtime_error("pipe");
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(out[1], 1);
+        if (output == Output::Pipe)
+            dup2(out[1], 1);
+        else if (output == Output::FullDisk)
+            dup2(open("/dev/full", O_WRONLY), 1);
+        else
+            close(1);
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
@@ -195,7 +204,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"JobsZero", {"--sample", "5", "--jobs", "0"}, "--jobs must be 1..256"},
         BadLine{"SeedNegative", {"--sample", "5", "--seed", "-1"}, "--seed wants a whole number"},
         BadLine{"SeedAlone", {"--seed", "3"}, "go with --sample"},
-        BadLine{"DealAndSample", {"--sample", "5", testing::kWonOnlyByParking}, "either a deal or --sample"}),
+        BadLine{"DealAndSample", {"--sample", "5", testing::kWonOnlyByParking}, "either a deal or --sample"},
+        BadLine{"SampleAndEmptyDeal", {"--sample", "5", ""}, "the deal argument is empty"},
+        BadLine{"EmptyDeal", {""}, "the deal argument is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, HelpShowsUsage)
@@ -205,6 +216,37 @@ TEST(Cli, HelpShowsUsage)
     EXPECT_EQ(o.out.rfind("usage: pakta-solve DEAL\n", 0), 0u);
     EXPECT_EQ(o.err, "");
 }
+
+struct LostOutput {
+    const char* name;
+    std::vector<std::string> args;
+    Output output;
+};
+
+void PrintTo(const LostOutput& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CliCannotWrite : public ::testing::TestWithParam<LostOutput> {};
+
+TEST_P(CliCannotWrite, FailsWithAReasonOnStandardError)
+{
+    const Outcome o = RunSolve(GetParam().args, GetParam().output);
+    EXPECT_EQ(o.status, 1) << o.err;
+    const auto lines = Lines(o.err);
+    ASSERT_EQ(lines.size(), 1u) << o.err;
+    EXPECT_EQ(lines[0].rfind("pakta-solve: cannot write the output", 0), 0u) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliCannotWrite,
+    ::testing::Values(LostOutput{"DealToAFullDisk", {testing::kWonOnlyByParking}, Output::FullDisk},
+                      LostOutput{"SampleToAFullDisk", {"--sample", "10", "--jobs", "1"}, Output::FullDisk},
+                      LostOutput{"HelpToAFullDisk", {"--help"}, Output::FullDisk},
+                      LostOutput{"DealToAClosedOutput", {testing::kLostByTrap}, Output::Closed},
+                      LostOutput{"SampleToAClosedOutput", {"--sample", "10", "--jobs", "1"}, Output::Closed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, SampleReportsTheShareWhateverTheThreads)
 {

@@ -3,9 +3,11 @@
 #include "solver/Sampling.h"
 #include "solver/Solver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -91,6 +93,7 @@ int Run(int argc, char** argv)
     std::optional<unsigned> jobs;
     bool uniform = false;
     std::string deal;
+    bool emptyArgument = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -112,9 +115,14 @@ int Run(int argc, char** argv)
             uniform = true;
         else if (!arg.empty() && arg[0] == '-')
             throw UsageError{"unknown option '" + std::string(arg) + "' (see --help)"};
+        else if (arg.empty())
+            emptyArgument = true;
         else
             deal += std::string(arg) + " ";
     }
+    // An empty argument is most likely a shell variable that was never set: name it.
+    if (deal.empty() && emptyArgument)
+        throw UsageError{"the deal argument is empty (see --help)"};
     if (count) {
         if (!deal.empty())
             throw UsageError{"give either a deal or --sample, not both"};
@@ -128,12 +136,24 @@ int Run(int argc, char** argv)
     return SolveOne(deal);
 }
 
+// A full disk or a closed standard output must not pass for success.
+int CheckOutput(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        std::cerr << "pakta-solve: cannot write the output" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+                  << "\n";
+        return 1;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     try {
-        return Run(argc, argv);
+        return CheckOutput(Run(argc, argv));
     } catch (const UsageError& e) {
         std::cerr << "pakta-solve: " << e.message << "\n";
         return 2;
