@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Solver.h"
 
 #include <algorithm>
@@ -135,38 +136,13 @@ private:
     int shift_ = 0;
 };
 
-// Pip totals by tile code, and each code's place in the initial order, for a quick look-up.
-struct CodeTable {
-    static constexpr int kLargestCode = 9000;
-    std::array<std::int8_t, kLargestCode + 1> pip{};
-    std::array<std::int8_t, kLargestCode + 1> order{};
-
-    CodeTable()
-    {
-        pip.fill(-1);
-        order.fill(-1);
-        for (int i = 0; i < kTileCount; ++i) {
-            const std::int16_t code = kInitialDominoOrder[static_cast<std::size_t>(i)];
-            pip[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(DecodeTileCode(code)->pipTotal);
-            order[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(i);
-        }
-    }
-};
-
-const CodeTable& Codes()
-{
-    static const CodeTable table;
-    return table;
-}
-
 class Search {
 public:
-    Search(const DealCodes& deal, LostSet& lost, std::vector<Action>* line)
+    Search(const Deal& deal, LostSet& lost, std::vector<Action>* line)
         : lost_(lost), line_(line)
     {
-        const CodeTable& codes = Codes();
-        for (int n = 0; n < kTileCount; ++n) {
-            const std::int8_t pip = codes.pip[static_cast<std::size_t>(deal[static_cast<std::size_t>(n)])];
+        for (int n = 0; n < kSlotCount; ++n) {
+            const auto pip = static_cast<std::int8_t>(deal[static_cast<std::size_t>(n)].pipTotal());
             if (n < kColumns * kRows)
                 pip_[static_cast<std::size_t>(n % kColumns)][static_cast<std::size_t>(n / kColumns)] = pip;
             else
@@ -178,7 +154,7 @@ public:
             start_.top[c] = pip_[c][0];
         }
         start_.side = (1u << kSideSlots) - 1;
-        start_.tiles = kTileCount;
+        start_.tiles = kSlotCount;
         // Side tiles of equal totals are interchangeable: the side is keyed by the sorted totals
         // still there.
         for (unsigned mask = 0; mask < (1u << kSideSlots); ++mask) {
@@ -399,24 +375,9 @@ Solver::Solver()
 
 Solver::~Solver() = default;
 
-bool IsCompleteDeal(const DealCodes& deal)
+Solution Solver::solve(const Deal& deal)
 {
-    const CodeTable& codes = Codes();
-    std::uint32_t seen = 0;
-    for (std::int16_t code : deal) {
-        if (code < 0 || code > CodeTable::kLargestCode)
-            return false;
-        const int order = codes.order[static_cast<std::size_t>(code)];
-        if (order < 0 || (seen & (1u << order)))
-            return false;
-        seen |= 1u << order;
-    }
-    return true;
-}
-
-Solution Solver::Solve(const DealCodes& deal)
-{
-    if (!IsCompleteDeal(deal))
+    if (!isCompleteDeal(deal))
         throw std::invalid_argument("a deal holds each domino of the set once");
     Solution solution;
     impl_->lost.Begin();
@@ -428,9 +389,9 @@ Solution Solver::Solve(const DealCodes& deal)
     return solution;
 }
 
-bool Solver::IsWinnable(const DealCodes& deal)
+bool Solver::isWinnable(const Deal& deal)
 {
-    if (!IsCompleteDeal(deal))
+    if (!isCompleteDeal(deal))
         throw std::invalid_argument("a deal holds each domino of the set once");
     impl_->lost.Begin();
     Search search(deal, impl_->lost, nullptr);
