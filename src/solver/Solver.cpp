@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Solver.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 namespace pakta::solver {
@@ -16,123 +17,111 @@ constexpr int kFirstSideSlot = 26;
 constexpr int kPipTotals = 13;  // 0..12
 constexpr int kTarget = 12;
 
-// Sorts the first n values in place; n is at most 5 here, where insertion sort is quickest.
-template <typename T, std::size_t N>
-void SortFirst(std::array<T, N>& values, int n)
-{
-    for (int i = 1; i < n; ++i) {
-        const T v = values[static_cast<std::size_t>(i)];
-        int j = i;
-        for (; j > 0 && values[static_cast<std::size_t>(j - 1)] > v; --j)
-            values[static_cast<std::size_t>(j)] = values[static_cast<std::size_t>(j - 1)];
-        values[static_cast<std::size_t>(j)] = v;
-    }
-}
-
-// Bits set in an 8-bit mask, by table: without a processor instruction for it, a call to the
-// library's general count costs more than the rest of the test it sits in.
-constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (unsigned i = 1; i < 256; ++i)
-        t[i] = static_cast<std::uint8_t>(t[i / 2] + (i & 1));
-    return t;
-}();
-
-inline int BitCount(unsigned mask)
-{
-    return kBitCounts[mask & 0xFF];
-}
-
-// Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i.
+// Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i. At most one
+// tile of each place is free, so a set of free tiles is an 8-bit mask of places.
 constexpr int kSide = kColumns;
 constexpr int kPlaces = kColumns + kSideSlots;
 
-// A position between two actions. A grid column is a stack: its tiles are the top `left[c]`
-// of the dealt column, except that the top cell may hold a tile parked there, so when one tile
-// is left it is `top[c]` that counts. Which column is which does not matter for a column
-// down to its top cell, which is what makes empty cells interchangeable.
+inline int bitCount(unsigned mask)
+{
+    // One instruction where the processor has it; a handful of operations where it does not.
+    return std::popcount(mask);
+}
+
+// Keys multisets by products of primes, which need no sorting: a top cell holding nothing is 0,
+// a tile is its pip total + 1.
+constexpr std::array<std::uint32_t, kPipTotals + 1> kPrimes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
+
+// A position between two actions, with its free tiles kept up to date as tiles leave. A grid
+// column is a stack: its tiles are the top `left[c]` of the dealt column, except that the top
+// cell may hold a tile parked there, so when one tile is left it is `top[c]` that counts.
+// Which column is which does not matter for a column down to its top cell, which is what makes
+// empty cells interchangeable.
 struct Position {
+    std::array<std::uint8_t, kPipTotals> at{};     // bit w: the free tile at place w has this total
+    std::array<std::int8_t, kPipTotals> count{};   // tiles left per pip total
+    std::array<std::int8_t, kPlaces> pip{};        // the total of the free tile at each place
     std::array<std::uint8_t, kColumns> left{};
     std::array<std::int8_t, kColumns> top{};
-    std::uint8_t side = 0;  // bit i: side slot 26 + i still holds its tile
+    std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
+    std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
+    std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
     std::uint8_t tiles = 0;
-    std::array<std::int8_t, kPipTotals> count{};  // tiles left per pip total
 };
 
-// The free tiles of a position by place: at most one per column and the three side slots.
-struct FreeTiles {
-    std::array<std::int8_t, kPlaces> pip{};
-    std::array<std::uint8_t, kPipTotals> at{};  // bit w: the free tile at place w has this total
-    std::uint8_t deep = 0;                      // bit c: taking column c's free tile uncovers one
-    std::uint8_t emptyCells = 0;                // bit c: column c is down to an empty top cell
-};
-
-// Positions already shown to be lost, as canonical keys. Most deals are decided in a few dozen
-// positions, so the table starts small enough to stay in the processor's first-level cache and
-// forgets only the entries it wrote.
+// Positions already shown to be lost, as canonical keys. Each entry carries the number of the
+// deal that wrote it, so a new deal starts by counting up instead of clearing anything. Most
+// deals are decided in a few dozen positions: the table starts small enough for the processor's
+// first-level cache and grows only for a deal that needs it.
 class LostSet {
 public:
-    LostSet() { Resize(kSmall); }
+    LostSet() { resize(kSmall); }
 
-    void Begin()
+    void begin()
     {
-        if (slots_.size() > kSmall) {
-            Resize(kSmall);
-        } else {
-            for (std::uint32_t i : used_)
-                slots_[i] = kEmpty;
+        if (++stamp_ == 0) {
+            // After 2^32 deals: start the numbering again on a clean table.
+            resize(slots_.size());
+            stamp_ = 1;
         }
-        used_.clear();
+        used_ = 0;
     }
 
     // False when the key was already there.
-    bool Insert(std::uint64_t key)
+    bool insert(std::uint64_t key)
     {
-        if (2 * (used_.size() + 1) > slots_.size())
-            Grow();
-        return Place(key);
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        return place(key);
     }
 
 private:
     static constexpr std::size_t kSmall = 1024;
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};  // no key has all bits set
 
-    bool Place(std::uint64_t key)
+    struct Entry {
+        std::uint64_t key = 0;
+        std::uint32_t stamp = 0;  // 0: never written
+    };
+
+    bool place(std::uint64_t key)
     {
         std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;
         for (;;) {
-            const std::uint64_t have = slots_[i];
-            if (have == key)
-                return false;
-            if (have == kEmpty) {
-                slots_[i] = key;
-                used_.push_back(static_cast<std::uint32_t>(i));
+            Entry& e = slots_[i];
+            if (e.stamp != stamp_) {
+                e = {key, stamp_};
+                ++used_;
                 return true;
             }
+            if (e.key == key)
+                return false;
             i = (i + 1) & (slots_.size() - 1);
         }
     }
 
-    void Resize(std::size_t capacity)
+    void resize(std::size_t capacity)
     {
-        slots_.assign(capacity, kEmpty);
+        slots_.assign(capacity, Entry{});
         shift_ = 64 - std::countr_zero(capacity);
     }
 
-    void Grow()
+    void grow()
     {
         std::vector<std::uint64_t> keys;
-        keys.reserve(used_.size());
-        for (std::uint32_t i : used_)
-            keys.push_back(slots_[i]);
-        Resize(slots_.size() * 2);
-        used_.clear();
+        keys.reserve(used_);
+        for (const Entry& e : slots_) {
+            if (e.stamp == stamp_)
+                keys.push_back(e.key);
+        }
+        resize(slots_.size() * 2);
+        used_ = 0;
         for (std::uint64_t key : keys)
-            Place(key);
+            place(key);
     }
 
-    std::vector<std::uint64_t> slots_;
-    std::vector<std::uint32_t> used_;
+    std::vector<Entry> slots_;
+    std::size_t used_ = 0;
+    std::uint32_t stamp_ = 0;
     int shift_ = 0;
 };
 
@@ -152,57 +141,37 @@ public:
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
             start_.top[c] = pip_[c][0];
+            setFree(start_, static_cast<int>(c), pip_[c][kRows - 1]);
         }
+        start_.deep = (1u << kColumns) - 1;
+        for (std::size_t i = 0; i < kSideSlots; ++i)
+            setFree(start_, static_cast<int>(kSide + i), sidePip_[i]);
         start_.side = (1u << kSideSlots) - 1;
         start_.tiles = kSlotCount;
-        // Side tiles of equal totals are interchangeable: the side is keyed by the sorted totals
-        // still there.
-        for (unsigned mask = 0; mask < (1u << kSideSlots); ++mask) {
-            std::array<std::uint8_t, kSideSlots> pips{};
-            int n = 0;
-            for (std::size_t i = 0; i < kSideSlots; ++i) {
-                if (mask & (1u << i))
-                    pips[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(sidePip_[i] + 1);
-            }
-            SortFirst(pips, n);
-            std::uint64_t key = 0;
-            for (int i = 0; i < n; ++i)
-                key = (key << 4) | pips[static_cast<std::size_t>(i)];
-            sideKey_[mask] = key;
-        }
+        // Side tiles of equal totals are interchangeable: the side is keyed by the multiset of
+        // totals still there.
+        sideKey_[0] = 1;
+        for (unsigned mask = 1; mask < (1u << kSideSlots); ++mask)
+            sideKey_[mask] = sideKey_[mask & (mask - 1)] *
+                             kPrimes[static_cast<std::size_t>(sidePip_[static_cast<std::size_t>(std::countr_zero(mask))] + 1)];
     }
 
-    bool Run() { return Explore(start_); }
+    bool run() { return explore(start_); }
     std::uint64_t positions() const { return positions_; }
 
 private:
-    FreeTiles Free(const Position& p) const
+    static void setFree(Position& p, int where, int pip)
     {
-        FreeTiles f;
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            const int k = p.left[c];
-            if (k == 0) {
-                f.emptyCells = static_cast<std::uint8_t>(f.emptyCells | (1u << c));
-                continue;
-            }
-            const std::int8_t pip = k == 1 ? p.top[c] : pip_[c][static_cast<std::size_t>(k - 1)];
-            f.pip[c] = pip;
-            f.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(f.at[static_cast<std::size_t>(pip)] | (1u << c));
-            if (k >= 2)
-                f.deep = static_cast<std::uint8_t>(f.deep | (1u << c));
-        }
-        for (std::size_t i = 0; i < kSideSlots; ++i) {
-            if (p.side & (1u << i)) {
-                const std::int8_t pip = sidePip_[i];
-                f.pip[kSide + i] = pip;
-                f.at[static_cast<std::size_t>(pip)] =
-                    static_cast<std::uint8_t>(f.at[static_cast<std::size_t>(pip)] | (1u << (kSide + i)));
-            }
-        }
-        return f;
+        p.pip[static_cast<std::size_t>(where)] = static_cast<std::int8_t>(pip);
+        p.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(p.at[static_cast<std::size_t>(pip)] | (1u << where));
     }
 
-    static int SlotOf(const Position& p, int where)
+    static void clearFree(Position& p, int where, int pip)
+    {
+        p.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(p.at[static_cast<std::size_t>(pip)] & ~(1u << where));
+    }
+
+    static int slotOf(const Position& p, int where)
     {
         if (where >= kSide)
             return kFirstSideSlot + where - kSide;
@@ -210,38 +179,51 @@ private:
         return (k == 1 ? 0 : (k - 1) * kColumns) + where + 1;
     }
 
-    static void Take(Position& p, int where, int pip)
+    // The free tile at `where` leaves its place; a column's next tile becomes free.
+    void lift(Position& p, int where, int pip) const
     {
-        if (where >= kSide)
+        clearFree(p, where, pip);
+        if (where >= kSide) {
             p.side = static_cast<std::uint8_t>(p.side & ~(1u << (where - kSide)));
-        else
-            --p.left[static_cast<std::size_t>(where)];
-        --p.count[static_cast<std::size_t>(pip)];
-        --p.tiles;
+            return;
+        }
+        const auto c = static_cast<std::size_t>(where);
+        const int k = --p.left[c];
+        if (k == 0) {
+            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | (1u << where));
+            return;
+        }
+        setFree(p, where, pip_[c][static_cast<std::size_t>(k - 1)]);
+        if (k == 1)
+            p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));
     }
 
-    void Pair(Position& p, int a, int b, int pipA, int pipB)
+    void pair(Position& p, int a, int b, int pipA, int pipB)
     {
         if (line_)
-            line_->push_back({Action::Kind::Pair, SlotOf(p, a), SlotOf(p, b)});
-        Take(p, a, pipA);
-        Take(p, b, pipB);
+            line_->push_back({Action::Kind::Pair, slotOf(p, a), slotOf(p, b)});
+        lift(p, a, pipA);
+        lift(p, b, pipB);
+        --p.count[static_cast<std::size_t>(pipA)];
+        --p.count[static_cast<std::size_t>(pipB)];
+        p.tiles = static_cast<std::uint8_t>(p.tiles - 2);
     }
 
     // When every tile left of a pip total and of its complement is free, they can all be paired
     // at once: they pair only among themselves, and taking free tiles early never hurts, as it
-    // only uncovers tiles and empties cells sooner.
-    FreeTiles TakeSettledTotals(Position& p)
+    // only uncovers tiles and empties cells sooner. Each round looks at the free tiles as they
+    // were when it began, so the line comes out in the same order however the tiles were found.
+    void takeSettledTotals(Position& p)
     {
-        FreeTiles f = Free(p);
         for (bool changed = true; changed;) {
             changed = false;
+            const std::array<std::uint8_t, kPipTotals> seen = p.at;
             for (int x = 0; x <= kTarget / 2; ++x) {
                 const int y = kTarget - x;
-                const unsigned xs = f.at[static_cast<std::size_t>(x)];
-                const unsigned ys = f.at[static_cast<std::size_t>(y)];
-                if (p.count[static_cast<std::size_t>(x)] == 0 || BitCount(xs) != p.count[static_cast<std::size_t>(x)] ||
-                    BitCount(ys) != p.count[static_cast<std::size_t>(y)])
+                const unsigned xs = seen[static_cast<std::size_t>(x)];
+                const unsigned ys = seen[static_cast<std::size_t>(y)];
+                const int countX = p.count[static_cast<std::size_t>(x)];
+                if (countX == 0 || bitCount(xs) != countX || bitCount(ys) != p.count[static_cast<std::size_t>(y)])
                     continue;
                 if (x == y) {
                     for (unsigned m = xs; m != 0;) {
@@ -249,47 +231,40 @@ private:
                         m &= m - 1;
                         const int b = std::countr_zero(m);
                         m &= m - 1;
-                        Pair(p, a, b, x, x);
+                        pair(p, a, b, x, x);
                     }
                 } else {
                     for (unsigned mx = xs, my = ys; mx != 0; mx &= mx - 1, my &= my - 1)
-                        Pair(p, std::countr_zero(mx), std::countr_zero(my), x, y);
+                        pair(p, std::countr_zero(mx), std::countr_zero(my), x, y);
                 }
                 changed = true;
             }
-            if (changed)
-                f = Free(p);
         }
-        return f;
     }
 
-    std::uint64_t Key(const Position& p) const
+    std::uint64_t key(const Position& p) const
     {
         std::uint64_t deep = 0;
-        std::array<std::uint8_t, kColumns> cells{};
-        int n = 0;
+        std::uint64_t cells = 1;
         for (std::size_t c = 0; c < kColumns; ++c) {
             const int k = p.left[c];
             if (k >= 2)
                 deep |= static_cast<std::uint64_t>(k) << (3 * c);
             else
-                cells[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(k == 0 ? 0 : p.top[c] + 1);
+                cells *= kPrimes[static_cast<std::size_t>(k == 0 ? 0 : p.top[c] + 1)];
         }
-        SortFirst(cells, n);
-        std::uint64_t cellKey = 0;
-        for (int i = 0; i < n; ++i)
-            cellKey = (cellKey << 4) | cells[static_cast<std::size_t>(i)];
-        return deep | (cellKey << 15) | (sideKey_[p.side] << 35);
+        // 15 bits of deep columns, under 2^28 for five cells (43^5), under 2^17 for the side.
+        return deep | (cells << 15) | (sideKey_[p.side] << 43);
     }
 
-    bool Explore(Position p)
+    bool explore(Position p)
     {
         const std::size_t mark = line_ ? line_->size() : 0;
-        const FreeTiles f = TakeSettledTotals(p);
+        takeSettledTotals(p);
         if (p.tiles == 0)
             return true;
-        if (!lost_.Insert(Key(p))) {
-            Unwind(mark);
+        if (!lost_.insert(key(p))) {
+            unwind(mark);
             return false;
         }
         ++positions_;
@@ -299,16 +274,16 @@ private:
         struct Candidate {
             std::uint8_t a, b, x;
         };
-        std::array<std::array<Candidate, 16>, 3> byUncovered{};
+        std::array<std::array<Candidate, 16>, 3> byUncovered;
         std::array<int, 3> found{};
         for (int x = 0; x <= kTarget / 2; ++x) {
-            const unsigned ys = f.at[static_cast<std::size_t>(kTarget - x)];
-            for (unsigned mx = f.at[static_cast<std::size_t>(x)]; mx != 0 && ys != 0; mx &= mx - 1) {
+            const unsigned ys = p.at[static_cast<std::size_t>(kTarget - x)];
+            for (unsigned mx = p.at[static_cast<std::size_t>(x)]; mx != 0 && ys != 0; mx &= mx - 1) {
                 const int a = std::countr_zero(mx);
                 // Sixes pair among themselves: each pair once.
                 for (unsigned my = x == kTarget / 2 ? ys & ~((2u << a) - 1) : ys; my != 0; my &= my - 1) {
                     const int b = std::countr_zero(my);
-                    const auto uncovered = static_cast<std::size_t>(((f.deep >> a) & 1) + ((f.deep >> b) & 1));
+                    const auto uncovered = static_cast<std::size_t>(((p.deep >> a) & 1) + ((p.deep >> b) & 1));
                     byUncovered[uncovered][static_cast<std::size_t>(found[uncovered]++)] = {
                         static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(x)};
                 }
@@ -318,36 +293,39 @@ private:
             for (int i = 0; i < found[static_cast<std::size_t>(uncovered)]; ++i) {
                 const Candidate c = byUncovered[static_cast<std::size_t>(uncovered)][static_cast<std::size_t>(i)];
                 Position next = p;
-                Pair(next, c.a, c.b, c.x, kTarget - c.x);
-                if (Explore(next))
+                pair(next, c.a, c.b, c.x, kTarget - c.x);
+                if (explore(next))
                     return true;
-                Unwind(settled);
+                unwind(settled);
             }
         }
 
         // Moves into an empty cell. All empty cells are alike, so one target will do; only a
         // tile that uncovers another is worth moving: a side tile or a tile already in a top
         // cell is free where it is, and parking it only uses up the cell.
-        if (f.emptyCells != 0) {
-            const int empty = std::countr_zero(static_cast<unsigned>(f.emptyCells));
-            for (unsigned m = f.deep; m != 0; m &= m - 1) {
+        if (p.emptyCells != 0) {
+            const int empty = std::countr_zero(static_cast<unsigned>(p.emptyCells));
+            for (unsigned m = p.deep; m != 0; m &= m - 1) {
                 const int c = std::countr_zero(m);
+                const int pip = p.pip[static_cast<std::size_t>(c)];
                 Position next = p;
                 if (line_)
-                    line_->push_back({Action::Kind::Move, SlotOf(p, c), empty + 1});
-                --next.left[static_cast<std::size_t>(c)];
+                    line_->push_back({Action::Kind::Move, slotOf(p, c), empty + 1});
+                lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
-                next.top[static_cast<std::size_t>(empty)] = f.pip[static_cast<std::size_t>(c)];
-                if (Explore(next))
+                next.top[static_cast<std::size_t>(empty)] = static_cast<std::int8_t>(pip);
+                next.emptyCells = static_cast<std::uint8_t>(next.emptyCells & ~(1u << empty));
+                setFree(next, empty, pip);
+                if (explore(next))
                     return true;
-                Unwind(settled);
+                unwind(settled);
             }
         }
-        Unwind(mark);
+        unwind(mark);
         return false;
     }
 
-    void Unwind(std::size_t mark)
+    void unwind(std::size_t mark)
     {
         if (line_)
             line_->resize(mark);
@@ -380,9 +358,9 @@ Solution Solver::solve(const Deal& deal)
     if (!isCompleteDeal(deal))
         throw std::invalid_argument("a deal holds each domino of the set once");
     Solution solution;
-    impl_->lost.Begin();
+    impl_->lost.begin();
     Search search(deal, impl_->lost, &solution.actions);
-    solution.winnable = search.Run();
+    solution.winnable = search.run();
     solution.positions = search.positions();
     if (!solution.winnable)
         solution.actions.clear();
@@ -393,9 +371,9 @@ bool Solver::isWinnable(const Deal& deal)
 {
     if (!isCompleteDeal(deal))
         throw std::invalid_argument("a deal holds each domino of the set once");
-    impl_->lost.Begin();
+    impl_->lost.begin();
     Search search(deal, impl_->lost, nullptr);
-    return search.Run();
+    return search.run();
 }
 
 }  // namespace pakta::solver
