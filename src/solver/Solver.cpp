@@ -22,11 +22,26 @@ constexpr int kTarget = 12;
 constexpr int kSide = kColumns;
 constexpr int kPlaces = kColumns + kSideSlots;
 
+#if defined(__x86_64__) && !defined(__POPCNT__)
+// Generic x86-64 has no bit-count instruction, and std::popcount becomes a library call that
+// costs more than the test around it; the masks here have 8 bits, so a table does it.
+constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned i = 1; i < 256; ++i)
+        t[i] = static_cast<std::uint8_t>(t[i / 2] + (i & 1));
+    return t;
+}();
+
 inline int bitCount(unsigned mask)
 {
-    // One instruction where the processor has it; a handful of operations where it does not.
-    return std::popcount(mask);
+    return kBitCounts[mask & 0xFF];
 }
+#else
+inline int bitCount(unsigned mask)
+{
+    return std::popcount(mask);  // one instruction where the processor has it
+}
+#endif
 
 // Keys multisets by products of primes, which need no sorting: a top cell holding nothing is 0,
 // a tile is its pip total + 1.
@@ -40,9 +55,17 @@ constexpr std::array<std::uint32_t, kPipTotals + 1> kPrimes = {2, 3, 5, 7, 11, 1
 struct Position {
     std::array<std::uint8_t, kPipTotals> at{};     // bit w: the free tile at place w has this total
     std::array<std::int8_t, kPipTotals> count{};   // tiles left per pip total
+    std::array<std::int8_t, kPipTotals> hidden{};  // covered tiles per pip total
     std::array<std::int8_t, kPlaces> pip{};        // the total of the free tile at each place
     std::array<std::uint8_t, kColumns> left{};
     std::array<std::int8_t, kColumns> top{};
+    // Sets of pip totals, bit x for total x, and the same mirrored (bit 12 - x) so that a total
+    // and its complement can be tested together.
+    std::uint16_t present = 0;
+    std::uint16_t covered = 0;
+    std::uint16_t coveredMirror = 0;
+    std::uint16_t freeTotals = 0;
+    std::uint16_t freeMirror = 0;
     std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
     std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
     std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
@@ -148,6 +171,16 @@ public:
             setFree(start_, static_cast<int>(kSide + i), sidePip_[i]);
         start_.side = (1u << kSideSlots) - 1;
         start_.tiles = kSlotCount;
+        for (int x = 0; x < kPipTotals; ++x) {
+            const auto ux = static_cast<std::size_t>(x);
+            start_.hidden[ux] = static_cast<std::int8_t>(start_.count[ux] - bitCount(start_.at[ux]));
+            if (start_.count[ux] != 0)
+                start_.present = static_cast<std::uint16_t>(start_.present | (1u << x));
+            if (start_.hidden[ux] != 0) {
+                start_.covered = static_cast<std::uint16_t>(start_.covered | (1u << x));
+                start_.coveredMirror = static_cast<std::uint16_t>(start_.coveredMirror | (1u << (kTarget - x)));
+            }
+        }
         // Side tiles of equal totals are interchangeable: the side is keyed by the multiset of
         // totals still there.
         sideKey_[0] = 1;
@@ -164,11 +197,34 @@ private:
     {
         p.pip[static_cast<std::size_t>(where)] = static_cast<std::int8_t>(pip);
         p.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(p.at[static_cast<std::size_t>(pip)] | (1u << where));
+        p.freeTotals = static_cast<std::uint16_t>(p.freeTotals | (1u << pip));
+        p.freeMirror = static_cast<std::uint16_t>(p.freeMirror | (1u << (kTarget - pip)));
     }
 
     static void clearFree(Position& p, int where, int pip)
     {
-        p.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(p.at[static_cast<std::size_t>(pip)] & ~(1u << where));
+        auto& at = p.at[static_cast<std::size_t>(pip)];
+        at = static_cast<std::uint8_t>(at & ~(1u << where));
+        if (at == 0) {
+            p.freeTotals = static_cast<std::uint16_t>(p.freeTotals & ~(1u << pip));
+            p.freeMirror = static_cast<std::uint16_t>(p.freeMirror & ~(1u << (kTarget - pip)));
+        }
+    }
+
+    // A covered tile of total `pip` comes free.
+    static void uncover(Position& p, int where, int pip)
+    {
+        setFree(p, where, pip);
+        if (--p.hidden[static_cast<std::size_t>(pip)] == 0) {
+            p.covered = static_cast<std::uint16_t>(p.covered & ~(1u << pip));
+            p.coveredMirror = static_cast<std::uint16_t>(p.coveredMirror & ~(1u << (kTarget - pip)));
+        }
+    }
+
+    static void takeOne(Position& p, int pip)
+    {
+        if (--p.count[static_cast<std::size_t>(pip)] == 0)
+            p.present = static_cast<std::uint16_t>(p.present & ~(1u << pip));
     }
 
     static int slotOf(const Position& p, int where)
@@ -193,7 +249,7 @@ private:
             p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | (1u << where));
             return;
         }
-        setFree(p, where, pip_[c][static_cast<std::size_t>(k - 1)]);
+        uncover(p, where, pip_[c][static_cast<std::size_t>(k - 1)]);
         if (k == 1)
             p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));
     }
@@ -204,40 +260,41 @@ private:
             line_->push_back({Action::Kind::Pair, slotOf(p, a), slotOf(p, b)});
         lift(p, a, pipA);
         lift(p, b, pipB);
-        --p.count[static_cast<std::size_t>(pipA)];
-        --p.count[static_cast<std::size_t>(pipB)];
+        takeOne(p, pipA);
+        takeOne(p, pipB);
         p.tiles = static_cast<std::uint8_t>(p.tiles - 2);
     }
 
     // When every tile left of a pip total and of its complement is free, they can all be paired
     // at once: they pair only among themselves, and taking free tiles early never hurts, as it
-    // only uncovers tiles and empties cells sooner. Each round looks at the free tiles as they
-    // were when it began, so the line comes out in the same order however the tiles were found.
+    // only uncovers tiles and empties cells sooner. Groups are taken in rounds, lowest total
+    // first, so that the line comes out in one fixed order.
     void takeSettledTotals(Position& p)
     {
-        for (bool changed = true; changed;) {
-            changed = false;
-            const std::array<std::uint8_t, kPipTotals> seen = p.at;
-            for (int x = 0; x <= kTarget / 2; ++x) {
+        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
+        for (;;) {
+            // Totals present with nothing covered of them or of their complements.
+            const unsigned settled = p.present & ~p.covered & ~p.coveredMirror & kLowTotals;
+            if (settled == 0)
+                return;
+            // A group taken here leaves every other settled group as it was, so the round can
+            // take them all before looking again.
+            for (unsigned m = settled; m != 0; m &= m - 1) {
+                const int x = std::countr_zero(m);
                 const int y = kTarget - x;
-                const unsigned xs = seen[static_cast<std::size_t>(x)];
-                const unsigned ys = seen[static_cast<std::size_t>(y)];
-                const int countX = p.count[static_cast<std::size_t>(x)];
-                if (countX == 0 || bitCount(xs) != countX || bitCount(ys) != p.count[static_cast<std::size_t>(y)])
-                    continue;
+                const unsigned xs = p.at[static_cast<std::size_t>(x)];
                 if (x == y) {
-                    for (unsigned m = xs; m != 0;) {
-                        const int a = std::countr_zero(m);
-                        m &= m - 1;
-                        const int b = std::countr_zero(m);
-                        m &= m - 1;
+                    for (unsigned n = xs; n != 0;) {
+                        const int a = std::countr_zero(n);
+                        n &= n - 1;
+                        const int b = std::countr_zero(n);
+                        n &= n - 1;
                         pair(p, a, b, x, x);
                     }
                 } else {
-                    for (unsigned mx = xs, my = ys; mx != 0; mx &= mx - 1, my &= my - 1)
+                    for (unsigned mx = xs, my = p.at[static_cast<std::size_t>(y)]; mx != 0; mx &= mx - 1, my &= my - 1)
                         pair(p, std::countr_zero(mx), std::countr_zero(my), x, y);
                 }
-                changed = true;
             }
         }
     }
@@ -276,9 +333,11 @@ private:
         };
         std::array<std::array<Candidate, 16>, 3> byUncovered;
         std::array<int, 3> found{};
-        for (int x = 0; x <= kTarget / 2; ++x) {
+        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;
+        for (unsigned totals = p.freeTotals & p.freeMirror & kLowTotals; totals != 0; totals &= totals - 1) {
+            const int x = std::countr_zero(totals);
             const unsigned ys = p.at[static_cast<std::size_t>(kTarget - x)];
-            for (unsigned mx = p.at[static_cast<std::size_t>(x)]; mx != 0 && ys != 0; mx &= mx - 1) {
+            for (unsigned mx = p.at[static_cast<std::size_t>(x)]; mx != 0; mx &= mx - 1) {
                 const int a = std::countr_zero(mx);
                 // Sixes pair among themselves: each pair once.
                 for (unsigned my = x == kTarget / 2 ? ys & ~((2u << a) - 1) : ys; my != 0; my &= my - 1) {
