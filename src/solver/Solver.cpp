@@ -150,17 +150,25 @@ private:
 
 class Search {
 public:
+    // Throws std::invalid_argument unless `deal` holds each domino of the set once.
     Search(const Deal& deal, LostSet& lost, std::vector<Action>* line)
         : lost_(lost), line_(line)
     {
+        std::uint32_t seen = 0;
         for (int n = 0; n < kSlotCount; ++n) {
-            const auto pip = static_cast<std::int8_t>(deal[static_cast<std::size_t>(n)].pipTotal());
+            const Domino& d = deal[static_cast<std::size_t>(n)];
+            if (!d.isValid())
+                throw std::invalid_argument("a deal holds each domino of the set once");
+            seen |= 1u << d.setIndex();
+            const auto pip = static_cast<std::int8_t>(d.pipTotal());
             if (n < kColumns * kRows)
                 pip_[static_cast<std::size_t>(n % kColumns)][static_cast<std::size_t>(n / kColumns)] = pip;
             else
                 sidePip_[static_cast<std::size_t>(n - kColumns * kRows)] = pip;
             ++start_.count[static_cast<std::size_t>(pip)];
         }
+        if (seen != (1u << kDominoCount) - 1)
+            throw std::invalid_argument("a deal holds each domino of the set once");
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
             start_.top[c] = pip_[c][0];
@@ -257,7 +265,7 @@ private:
     void pair(Position& p, int a, int b, int pipA, int pipB)
     {
         if (line_)
-            line_->push_back({Action::Kind::Pair, slotOf(p, a), slotOf(p, b)});
+            record(Action::Kind::Pair, slotOf(p, a), slotOf(p, b));
         lift(p, a, pipA);
         lift(p, b, pipB);
         takeOne(p, pipA);
@@ -369,7 +377,7 @@ private:
                 const int pip = p.pip[static_cast<std::size_t>(c)];
                 Position next = p;
                 if (line_)
-                    line_->push_back({Action::Kind::Move, slotOf(p, c), empty + 1});
+                    record(Action::Kind::Move, slotOf(p, c), empty + 1);
                 lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
                 next.top[static_cast<std::size_t>(empty)] = static_cast<std::int8_t>(pip);
@@ -382,6 +390,15 @@ private:
         }
         unwind(mark);
         return false;
+    }
+
+    // Kept out of line: most searches keep no line, and the rest of the search stays small.
+#if defined(__GNUC__)
+    __attribute__((noinline))
+#endif
+    void record(Action::Kind kind, int first, int second)
+    {
+        line_->push_back({kind, first, second});
     }
 
     void unwind(std::size_t mark)
@@ -414,8 +431,6 @@ Solver::~Solver() = default;
 
 Solution Solver::solve(const Deal& deal)
 {
-    if (!isCompleteDeal(deal))
-        throw std::invalid_argument("a deal holds each domino of the set once");
     Solution solution;
     impl_->lost.begin();
     Search search(deal, impl_->lost, &solution.actions);
@@ -428,8 +443,6 @@ Solution Solver::solve(const Deal& deal)
 
 bool Solver::isWinnable(const Deal& deal)
 {
-    if (!isCompleteDeal(deal))
-        throw std::invalid_argument("a deal holds each domino of the set once");
     impl_->lost.begin();
     Search search(deal, impl_->lost, nullptr);
     return search.run();
