@@ -197,7 +197,11 @@ public:
                              kPrimes[static_cast<std::size_t>(sidePip_[static_cast<std::size_t>(std::countr_zero(mask))] + 1)];
     }
 
-    bool run() { return explore(start_); }
+    bool run()
+    {
+        Position p = start_;
+        return explore(p);
+    }
     std::uint64_t positions() const { return positions_; }
 
 private:
@@ -322,7 +326,9 @@ private:
         return deep | (cells << 15) | (sideKey_[p.side] << 43);
     }
 
-    bool explore(Position p)
+    // Searches on from `p`, which it uses up: each caller hands over a copy made before its
+    // changes, so that the copy is not read back just after being written byte by byte.
+    bool explore(Position& p)
     {
         const std::size_t mark = line_ ? line_->size() : 0;
         takeSettledTotals(p);
