@@ -146,6 +146,41 @@ INSTANTIATE_TEST_SUITE_P(Samples, AgainstBruteForce,
                                            SampleCase{"UniformShuffle", true, 11, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Verdicts deal by deal over a long series, pinned from an earlier, independently written
+// search: a faster search must decide every deal the same way, not just as many of them.
+struct PinnedSeries {
+    const char* name;
+    bool uniform;
+    std::uint64_t winnable;
+    std::uint64_t verdictHash;  // FNV-1a over one byte a deal: 0x9B winnable, 0x37 not
+};
+
+void PrintTo(const PinnedSeries& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PinnedVerdicts : public ::testing::TestWithParam<PinnedSeries> {};
+
+TEST_P(PinnedVerdicts, AreDecidedDealByDealAsBefore)
+{
+    Solver solver;
+    std::uint64_t winnable = 0;
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::uint64_t n = 0; n < 50000; ++n) {
+        const bool won = solver.isWinnable(GetParam().uniform ? uniformDeal(7, n) : gameDeal(7, n));
+        winnable += won ? 1 : 0;
+        hash = (hash ^ (won ? 0x9Bu : 0x37u)) * 1099511628211ull;
+    }
+    EXPECT_EQ(winnable, GetParam().winnable);
+    EXPECT_EQ(hash, GetParam().verdictHash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed7, PinnedVerdicts,
+                         ::testing::Values(PinnedSeries{"GameShuffle", false, 22046, 0xe439f9d7dd69d27bull},
+                                           PinnedSeries{"UniformShuffle", true, 22048, 0xd10a03c67062715bull}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Solver, RefusesWhatIsNotADealOfTheSet)
 {
     Solver solver;
