@@ -155,20 +155,24 @@ public:
         : lost_(lost), line_(line)
     {
         std::uint32_t seen = 0;
-        for (int n = 0; n < kSlotCount; ++n) {
-            const Domino& d = deal[static_cast<std::size_t>(n)];
+        auto read = [&](std::size_t n) {
+            const Domino& d = deal[n];
             if (!d.isValid())
                 throw std::invalid_argument("a deal holds each domino of the set once");
             seen |= 1u << d.setIndex();
-            const auto pip = static_cast<std::int8_t>(d.pipTotal());
-            if (n < kColumns * kRows)
-                pip_[static_cast<std::size_t>(n % kColumns)][static_cast<std::size_t>(n / kColumns)] = pip;
-            else
-                sidePip_[static_cast<std::size_t>(n - kColumns * kRows)] = pip;
-            ++start_.count[static_cast<std::size_t>(pip)];
+            return static_cast<std::int8_t>(d.pipTotal());
+        };
+        for (std::size_t row = 0; row < kRows; ++row) {
+            for (std::size_t c = 0; c < kColumns; ++c)
+                pip_[c][row] = read(row * kColumns + c);
         }
+        for (std::size_t i = 0; i < kSideSlots; ++i)
+            sidePip_[i] = read(kColumns * kRows + i);
         if (seen != (1u << kDominoCount) - 1)
             throw std::invalid_argument("a deal holds each domino of the set once");
+        // The whole set: one tile of totals 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
+        // 4, 5, 7 and 8, four of 6.
+        start_.count = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
             start_.top[c] = pip_[c][0];
