@@ -11,7 +11,7 @@ namespace pakta::fuzz {
 void DealText(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto parsed = solver::ParseDeal(text);
+    const auto parsed = solver::parseDeal(text);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         // The reason goes to the terminal as one short line, whatever was typed.
         Require(!error->empty(), "a refused deal says why");
@@ -20,14 +20,14 @@ void DealText(const std::uint8_t* data, std::size_t size)
                 "the reason is printable and on one line");
         return;
     }
-    const solver::DealCodes& deal = std::get<solver::DealCodes>(parsed);
-    solver::DealCodes sorted = deal;
+    const Deal& deal = std::get<Deal>(parsed);
+    Deal sorted = deal;
     std::sort(sorted.begin(), sorted.end());
-    solver::DealCodes set = kInitialDominoOrder;
-    std::sort(set.begin(), set.end());
-    Require(sorted == set, "an accepted deal is the whole set, each domino once");
-    const auto again = solver::ParseDeal(solver::FormatDeal(deal));
-    Require(std::holds_alternative<solver::DealCodes>(again) && std::get<solver::DealCodes>(again) == deal,
+    const auto set = dominoSet();
+    Require(std::equal(sorted.begin(), sorted.end(), set.begin(), set.end()),
+            "an accepted deal is the whole set, each domino once");
+    const auto again = solver::parseDeal(solver::formatDeal(deal));
+    Require(std::holds_alternative<Deal>(again) && std::get<Deal>(again) == deal,
             "a deal written back reads as the same deal");
 }
 

@@ -1,7 +1,7 @@
 #include "game/GameModule.h"
 
-#include "game/Int16Math.h"
 #include "platform/RandomSource.h"
+#include "rules/Deal.h"
 
 #include <utility>
 
@@ -15,15 +15,10 @@ GameModule& Game()
 
 void ShuffleInPlace(DominoCodeArray& codes, RandomSource& random)
 {
-    for (int i = 1; i <= kTileCount - 1; ++i) {
-        const float r = static_cast<float>(random.nextDraw()) * 0x1p-24f;
-        // Both integers become single precision first; the arithmetic is then exact in double.
-        const double x = static_cast<double>(r) * static_cast<double>(static_cast<float>(kTileCount - i)) +
-                         static_cast<double>(static_cast<float>(i));
-        // Rounded, not truncated: j runs from i to 28, the two ends half as likely as the rest.
-        const std::int16_t j = RoundToInt16(x);
-        std::swap(codes(i), codes(j));
-    }
+    // The single-precision shuffle, computed exactly in integers: round-half-even of
+    // draw / 2^24 * (28 - i) + i, proven equal for every draw at every step by the tests.
+    for (int i = 1; i <= kTileCount - 1; ++i)
+        std::swap(codes(i), codes(exchangeSlot(i, random.nextDraw())));
 }
 
 void ShuffleDominoes(GameModule& game, RandomSource& random)

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/Deal.h"
 #include "solver/Solver.h"
 
 #include <string>
@@ -10,12 +12,12 @@ namespace pakta::solver {
 
 // Reads 28 dominoes written "L-H" (smaller half first, as the faces show them) in slot order,
 // separated by spaces, tabs, newlines or commas. Gives the deal, or a one-line reason.
-std::variant<DealCodes, std::string> ParseDeal(std::string_view text);
+std::variant<Deal, std::string> parseDeal(std::string_view text);
 
 // The same notation back: "0-0 0-1 ...".
-std::string FormatDeal(const DealCodes& deal);
+std::string formatDeal(const Deal& deal);
 
 // "pair A B" or "move A B".
-std::string FormatAction(const Action& action);
+std::string formatAction(const Action& action);
 
 }  // namespace pakta::solver

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Sampling.h"
 
-#include "game/GameModule.h"
+#include "solver/Solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -10,58 +12,45 @@
 
 namespace pakta::solver {
 
-std::uint64_t SeededRandom::Next()
-{
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-std::uint32_t SeededRandom::nextDraw()
-{
-    return static_cast<std::uint32_t>(Next() >> 40);
-}
-
-std::uint32_t SeededRandom::Below(std::uint32_t bound)
+std::uint32_t SeededRandom::below(std::uint32_t bound)
 {
     // Lemire's multiply-and-reject: no modulo bias.
-    std::uint64_t m = (Next() >> 32) * bound;
+    std::uint64_t m = (next() >> 32) * bound;
     if (static_cast<std::uint32_t>(m) < bound) {
         const std::uint32_t threshold = static_cast<std::uint32_t>(-bound) % bound;
         while (static_cast<std::uint32_t>(m) < threshold)
-            m = (Next() >> 32) * bound;
+            m = (next() >> 32) * bound;
     }
     return static_cast<std::uint32_t>(m >> 32);
 }
 
-std::uint64_t DealSeed(std::uint64_t seed, std::uint64_t number)
+std::uint64_t dealSeed(std::uint64_t seed, std::uint64_t number)
 {
     SeededRandom mix(seed ^ (number * 0xD1B54A32D192ED03ull));
-    return mix.Next();
+    return mix.next();
 }
 
-DealCodes GameDeal(std::uint64_t seed, std::uint64_t number)
+Deal gameDeal(std::uint64_t seed, std::uint64_t number)
 {
-    SeededRandom random(DealSeed(seed, number));
-    DominoCodeArray codes;
-    std::copy(kInitialDominoOrder.begin(), kInitialDominoOrder.end(), codes.begin());
-    ShuffleInPlace(codes, random);
-    DealCodes deal;
-    std::copy(codes.begin(), codes.end(), deal.begin());
+    // shuffled() itself, without a virtual call per draw.
+    SeededRandom random(dealSeed(seed, number));
+    Deal deal = initialDeal();
+    for (int step = 1; step < kSlotCount; ++step)
+        std::swap(deal[static_cast<std::size_t>(step - 1)],
+                  deal[static_cast<std::size_t>(exchangeSlot(step, random.nextDraw()) - 1)]);
     return deal;
 }
 
-DealCodes UniformDeal(std::uint64_t seed, std::uint64_t number)
+Deal uniformDeal(std::uint64_t seed, std::uint64_t number)
 {
-    SeededRandom random(DealSeed(seed, number));
-    DealCodes deal = kInitialDominoOrder;
-    for (std::uint32_t i = kTileCount - 1; i > 0; --i)
-        std::swap(deal[i], deal[random.Below(i + 1)]);
+    SeededRandom random(dealSeed(seed, number));
+    Deal deal = initialDeal();
+    for (std::uint32_t i = kSlotCount - 1; i > 0; --i)
+        std::swap(deal[i], deal[random.below(i + 1)]);
     return deal;
 }
 
-SampleResult SampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
+SampleResult sampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
 {
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> winnable{0};
@@ -75,7 +64,7 @@ SampleResult SampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs,
                 break;
             const std::uint64_t to = std::min(count, from + kBatch);
             for (std::uint64_t n = from; n < to; ++n)
-                won += solver.IsWinnable(uniform ? UniformDeal(seed, n) : GameDeal(seed, n)) ? 1 : 0;
+                won += solver.isWinnable(uniform ? uniformDeal(seed, n) : gameDeal(seed, n)) ? 1 : 0;
         }
         winnable += won;
     };
@@ -88,7 +77,7 @@ SampleResult SampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs,
     return {count, winnable.load()};
 }
 
-Interval WilsonInterval(std::uint64_t successes, std::uint64_t trials)
+Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials)
 {
     if (trials == 0)
         return {0, 0, 1};

@@ -1,23 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/RandomSource.h"
-#include "solver/Solver.h"
+#include "rules/Deal.h"
+#include "rules/RandomSource.h"
 
 #include <cstdint>
 
 namespace pakta::solver {
 
 // A fast, seeded generator (SplitMix64): the same seed gives the same values on every machine.
-class SeededRandom : public RandomSource {
+class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t Next();
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
     // 24 random bits: 0 <= r < 1 in steps of 2^-24, every value of that grid equally likely.
-    std::uint32_t nextDraw() override;
+    std::uint32_t nextDraw() override { return static_cast<std::uint32_t>(next() >> 40); }
     // Stays on its seed: results must not depend on the clock.
     void reseed() override {}
     // Unbiased integer in 0..bound-1 (bound >= 1).
-    std::uint32_t Below(std::uint32_t bound);
+    std::uint32_t below(std::uint32_t bound);
 
 private:
     std::uint64_t state_;
@@ -25,12 +32,12 @@ private:
 
 // Deal `number` of the series `seed`, each deal from its own generator so that deals do not
 // depend on which thread makes them.
-std::uint64_t DealSeed(std::uint64_t seed, std::uint64_t number);
+std::uint64_t dealSeed(std::uint64_t seed, std::uint64_t number);
 
 // The game's own shuffle of the initial order.
-DealCodes GameDeal(std::uint64_t seed, std::uint64_t number);
+Deal gameDeal(std::uint64_t seed, std::uint64_t number);
 // An unbiased Fisher-Yates shuffle of the initial order.
-DealCodes UniformDeal(std::uint64_t seed, std::uint64_t number);
+Deal uniformDeal(std::uint64_t seed, std::uint64_t number);
 
 struct SampleResult {
     std::uint64_t deals = 0;
@@ -38,7 +45,7 @@ struct SampleResult {
 };
 
 // Solves deals 0..count-1 of the series on `jobs` threads.
-SampleResult SampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform);
+SampleResult sampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform);
 
 // The 95 % Wilson score interval of a proportion.
 struct Interval {
@@ -46,6 +53,6 @@ struct Interval {
     double low = 0;
     double high = 0;
 };
-Interval WilsonInterval(std::uint64_t successes, std::uint64_t trials);
+Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials);
 
 }  // namespace pakta::solver

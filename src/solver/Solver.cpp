@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Solver.h"
 
-#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstdint>
 #include <stdexcept>
 
 namespace pakta::solver {
@@ -15,21 +17,14 @@ constexpr int kFirstSideSlot = 26;
 constexpr int kPipTotals = 13;  // 0..12
 constexpr int kTarget = 12;
 
-// Sorts the first n values in place; n is at most 5 here, where insertion sort is quickest.
-template <typename T, std::size_t N>
-void SortFirst(std::array<T, N>& values, int n)
-{
-    for (int i = 1; i < n; ++i) {
-        const T v = values[static_cast<std::size_t>(i)];
-        int j = i;
-        for (; j > 0 && values[static_cast<std::size_t>(j - 1)] > v; --j)
-            values[static_cast<std::size_t>(j)] = values[static_cast<std::size_t>(j - 1)];
-        values[static_cast<std::size_t>(j)] = v;
-    }
-}
+// Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i. At most one
+// tile of each place is free, so a set of free tiles is an 8-bit mask of places.
+constexpr int kSide = kColumns;
+constexpr int kPlaces = kColumns + kSideSlots;
 
-// Bits set in an 8-bit mask, by table: without a processor instruction for it, a call to the
-// library's general count costs more than the rest of the test it sits in.
+#if defined(__x86_64__) && !defined(__POPCNT__)
+// Generic x86-64 has no bit-count instruction, and std::popcount becomes a library call that
+// costs more than the test around it; the masks here have 8 bits, so a table does it.
 constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
     std::array<std::uint8_t, 256> t{};
     for (unsigned i = 1; i < 256; ++i)
@@ -37,196 +32,218 @@ constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
     return t;
 }();
 
-inline int BitCount(unsigned mask)
+inline int bitCount(unsigned mask)
 {
     return kBitCounts[mask & 0xFF];
 }
+#else
+inline int bitCount(unsigned mask)
+{
+    return std::popcount(mask);  // one instruction where the processor has it
+}
+#endif
 
-// Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i.
-constexpr int kSide = kColumns;
-constexpr int kPlaces = kColumns + kSideSlots;
+// Keys multisets by products of primes, which need no sorting: a top cell holding nothing is 0,
+// a tile is its pip total + 1.
+constexpr std::array<std::uint32_t, kPipTotals + 1> kPrimes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
 
-// A position between two actions. A grid column is a stack: its tiles are the top `left[c]`
-// of the dealt column, except that the top cell may hold a tile parked there, so when one tile
-// is left it is `top[c]` that counts. Which column is which does not matter for a column
-// down to its top cell, which is what makes empty cells interchangeable.
+// A position between two actions, with its free tiles kept up to date as tiles leave. A grid
+// column is a stack: its tiles are the top `left[c]` of the dealt column, except that the top
+// cell may hold a tile parked there, so when one tile is left it is `top[c]` that counts.
+// Which column is which does not matter for a column down to its top cell, which is what makes
+// empty cells interchangeable.
 struct Position {
+    std::array<std::uint8_t, kPipTotals> at{};     // bit w: the free tile at place w has this total
+    std::array<std::int8_t, kPipTotals> count{};   // tiles left per pip total
+    std::array<std::int8_t, kPipTotals> hidden{};  // covered tiles per pip total
+    std::array<std::int8_t, kPlaces> pip{};        // the total of the free tile at each place
     std::array<std::uint8_t, kColumns> left{};
     std::array<std::int8_t, kColumns> top{};
-    std::uint8_t side = 0;  // bit i: side slot 26 + i still holds its tile
+    // Sets of pip totals, bit x for total x, and the same mirrored (bit 12 - x) so that a total
+    // and its complement can be tested together.
+    std::uint16_t present = 0;
+    std::uint16_t covered = 0;
+    std::uint16_t coveredMirror = 0;
+    std::uint16_t freeTotals = 0;
+    std::uint16_t freeMirror = 0;
+    std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
+    std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
+    std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
     std::uint8_t tiles = 0;
-    std::array<std::int8_t, kPipTotals> count{};  // tiles left per pip total
 };
 
-// The free tiles of a position by place: at most one per column and the three side slots.
-struct FreeTiles {
-    std::array<std::int8_t, kPlaces> pip{};
-    std::array<std::uint8_t, kPipTotals> at{};  // bit w: the free tile at place w has this total
-    std::uint8_t deep = 0;                      // bit c: taking column c's free tile uncovers one
-    std::uint8_t emptyCells = 0;                // bit c: column c is down to an empty top cell
-};
-
-// Positions already shown to be lost, as canonical keys. Most deals are decided in a few dozen
-// positions, so the table starts small enough to stay in the processor's first-level cache and
-// forgets only the entries it wrote.
+// Positions already shown to be lost, as canonical keys. Each entry carries the number of the
+// deal that wrote it, so a new deal starts by counting up instead of clearing anything. Most
+// deals are decided in a few dozen positions: the table starts small enough for the processor's
+// first-level cache and grows only for a deal that needs it.
 class LostSet {
 public:
-    LostSet() { Resize(kSmall); }
+    LostSet() { resize(kSmall); }
 
-    void Begin()
+    void begin()
     {
-        if (slots_.size() > kSmall) {
-            Resize(kSmall);
-        } else {
-            for (std::uint32_t i : used_)
-                slots_[i] = kEmpty;
+        if (++stamp_ == 0) {
+            // After 2^32 deals: start the numbering again on a clean table.
+            resize(slots_.size());
+            stamp_ = 1;
         }
-        used_.clear();
+        used_ = 0;
     }
 
     // False when the key was already there.
-    bool Insert(std::uint64_t key)
+    bool insert(std::uint64_t key)
     {
-        if (2 * (used_.size() + 1) > slots_.size())
-            Grow();
-        return Place(key);
+        if (2 * (used_ + 1) > slots_.size())
+            grow();
+        return place(key);
     }
 
 private:
     static constexpr std::size_t kSmall = 1024;
-    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};  // no key has all bits set
 
-    bool Place(std::uint64_t key)
+    struct Entry {
+        std::uint64_t key = 0;
+        std::uint32_t stamp = 0;  // 0: never written
+    };
+
+    bool place(std::uint64_t key)
     {
         std::size_t i = (key * 0x9E3779B97F4A7C15ull) >> shift_;
         for (;;) {
-            const std::uint64_t have = slots_[i];
-            if (have == key)
-                return false;
-            if (have == kEmpty) {
-                slots_[i] = key;
-                used_.push_back(static_cast<std::uint32_t>(i));
+            Entry& e = slots_[i];
+            if (e.stamp != stamp_) {
+                e = {key, stamp_};
+                ++used_;
                 return true;
             }
+            if (e.key == key)
+                return false;
             i = (i + 1) & (slots_.size() - 1);
         }
     }
 
-    void Resize(std::size_t capacity)
+    void resize(std::size_t capacity)
     {
-        slots_.assign(capacity, kEmpty);
+        slots_.assign(capacity, Entry{});
         shift_ = 64 - std::countr_zero(capacity);
     }
 
-    void Grow()
+    void grow()
     {
         std::vector<std::uint64_t> keys;
-        keys.reserve(used_.size());
-        for (std::uint32_t i : used_)
-            keys.push_back(slots_[i]);
-        Resize(slots_.size() * 2);
-        used_.clear();
+        keys.reserve(used_);
+        for (const Entry& e : slots_) {
+            if (e.stamp == stamp_)
+                keys.push_back(e.key);
+        }
+        resize(slots_.size() * 2);
+        used_ = 0;
         for (std::uint64_t key : keys)
-            Place(key);
+            place(key);
     }
 
-    std::vector<std::uint64_t> slots_;
-    std::vector<std::uint32_t> used_;
+    std::vector<Entry> slots_;
+    std::size_t used_ = 0;
+    std::uint32_t stamp_ = 0;
     int shift_ = 0;
 };
 
-// Pip totals by tile code, and each code's place in the initial order, for a quick look-up.
-struct CodeTable {
-    static constexpr int kLargestCode = 9000;
-    std::array<std::int8_t, kLargestCode + 1> pip{};
-    std::array<std::int8_t, kLargestCode + 1> order{};
-
-    CodeTable()
-    {
-        pip.fill(-1);
-        order.fill(-1);
-        for (int i = 0; i < kTileCount; ++i) {
-            const std::int16_t code = kInitialDominoOrder[static_cast<std::size_t>(i)];
-            pip[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(DecodeTileCode(code)->pipTotal);
-            order[static_cast<std::size_t>(code)] = static_cast<std::int8_t>(i);
-        }
-    }
-};
-
-const CodeTable& Codes()
-{
-    static const CodeTable table;
-    return table;
-}
-
 class Search {
 public:
-    Search(const DealCodes& deal, LostSet& lost, std::vector<Action>* line)
+    // Throws std::invalid_argument unless `deal` holds each domino of the set once.
+    Search(const Deal& deal, LostSet& lost, std::vector<Action>* line)
         : lost_(lost), line_(line)
     {
-        const CodeTable& codes = Codes();
-        for (int n = 0; n < kTileCount; ++n) {
-            const std::int8_t pip = codes.pip[static_cast<std::size_t>(deal[static_cast<std::size_t>(n)])];
-            if (n < kColumns * kRows)
-                pip_[static_cast<std::size_t>(n % kColumns)][static_cast<std::size_t>(n / kColumns)] = pip;
-            else
-                sidePip_[static_cast<std::size_t>(n - kColumns * kRows)] = pip;
-            ++start_.count[static_cast<std::size_t>(pip)];
+        std::uint32_t seen = 0;
+        auto read = [&](std::size_t n) {
+            const Domino& d = deal[n];
+            if (!d.isValid())
+                throw std::invalid_argument("a deal holds each domino of the set once");
+            seen |= 1u << d.setIndex();
+            return static_cast<std::int8_t>(d.pipTotal());
+        };
+        for (std::size_t row = 0; row < kRows; ++row) {
+            for (std::size_t c = 0; c < kColumns; ++c)
+                pip_[c][row] = read(row * kColumns + c);
         }
+        for (std::size_t i = 0; i < kSideSlots; ++i)
+            sidePip_[i] = read(kColumns * kRows + i);
+        if (seen != (1u << kDominoCount) - 1)
+            throw std::invalid_argument("a deal holds each domino of the set once");
+        // The whole set: one tile of totals 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
+        // 4, 5, 7 and 8, four of 6.
+        start_.count = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
             start_.top[c] = pip_[c][0];
+            setFree(start_, static_cast<int>(c), pip_[c][kRows - 1]);
         }
+        start_.deep = (1u << kColumns) - 1;
+        for (std::size_t i = 0; i < kSideSlots; ++i)
+            setFree(start_, static_cast<int>(kSide + i), sidePip_[i]);
         start_.side = (1u << kSideSlots) - 1;
-        start_.tiles = kTileCount;
-        // Side tiles of equal totals are interchangeable: the side is keyed by the sorted totals
-        // still there.
-        for (unsigned mask = 0; mask < (1u << kSideSlots); ++mask) {
-            std::array<std::uint8_t, kSideSlots> pips{};
-            int n = 0;
-            for (std::size_t i = 0; i < kSideSlots; ++i) {
-                if (mask & (1u << i))
-                    pips[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(sidePip_[i] + 1);
+        start_.tiles = kSlotCount;
+        for (int x = 0; x < kPipTotals; ++x) {
+            const auto ux = static_cast<std::size_t>(x);
+            start_.hidden[ux] = static_cast<std::int8_t>(start_.count[ux] - bitCount(start_.at[ux]));
+            if (start_.count[ux] != 0)
+                start_.present = static_cast<std::uint16_t>(start_.present | (1u << x));
+            if (start_.hidden[ux] != 0) {
+                start_.covered = static_cast<std::uint16_t>(start_.covered | (1u << x));
+                start_.coveredMirror = static_cast<std::uint16_t>(start_.coveredMirror | (1u << (kTarget - x)));
             }
-            SortFirst(pips, n);
-            std::uint64_t key = 0;
-            for (int i = 0; i < n; ++i)
-                key = (key << 4) | pips[static_cast<std::size_t>(i)];
-            sideKey_[mask] = key;
         }
+        // Side tiles of equal totals are interchangeable: the side is keyed by the multiset of
+        // totals still there.
+        sideKey_[0] = 1;
+        for (unsigned mask = 1; mask < (1u << kSideSlots); ++mask)
+            sideKey_[mask] = sideKey_[mask & (mask - 1)] *
+                             kPrimes[static_cast<std::size_t>(sidePip_[static_cast<std::size_t>(std::countr_zero(mask))] + 1)];
     }
 
-    bool Run() { return Explore(start_); }
+    bool run()
+    {
+        Position p = start_;
+        return explore(p);
+    }
     std::uint64_t positions() const { return positions_; }
 
 private:
-    FreeTiles Free(const Position& p) const
+    static void setFree(Position& p, int where, int pip)
     {
-        FreeTiles f;
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            const int k = p.left[c];
-            if (k == 0) {
-                f.emptyCells = static_cast<std::uint8_t>(f.emptyCells | (1u << c));
-                continue;
-            }
-            const std::int8_t pip = k == 1 ? p.top[c] : pip_[c][static_cast<std::size_t>(k - 1)];
-            f.pip[c] = pip;
-            f.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(f.at[static_cast<std::size_t>(pip)] | (1u << c));
-            if (k >= 2)
-                f.deep = static_cast<std::uint8_t>(f.deep | (1u << c));
-        }
-        for (std::size_t i = 0; i < kSideSlots; ++i) {
-            if (p.side & (1u << i)) {
-                const std::int8_t pip = sidePip_[i];
-                f.pip[kSide + i] = pip;
-                f.at[static_cast<std::size_t>(pip)] =
-                    static_cast<std::uint8_t>(f.at[static_cast<std::size_t>(pip)] | (1u << (kSide + i)));
-            }
-        }
-        return f;
+        p.pip[static_cast<std::size_t>(where)] = static_cast<std::int8_t>(pip);
+        p.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(p.at[static_cast<std::size_t>(pip)] | (1u << where));
+        p.freeTotals = static_cast<std::uint16_t>(p.freeTotals | (1u << pip));
+        p.freeMirror = static_cast<std::uint16_t>(p.freeMirror | (1u << (kTarget - pip)));
     }
 
-    static int SlotOf(const Position& p, int where)
+    static void clearFree(Position& p, int where, int pip)
+    {
+        auto& at = p.at[static_cast<std::size_t>(pip)];
+        at = static_cast<std::uint8_t>(at & ~(1u << where));
+        if (at == 0) {
+            p.freeTotals = static_cast<std::uint16_t>(p.freeTotals & ~(1u << pip));
+            p.freeMirror = static_cast<std::uint16_t>(p.freeMirror & ~(1u << (kTarget - pip)));
+        }
+    }
+
+    // A covered tile of total `pip` comes free.
+    static void uncover(Position& p, int where, int pip)
+    {
+        setFree(p, where, pip);
+        if (--p.hidden[static_cast<std::size_t>(pip)] == 0) {
+            p.covered = static_cast<std::uint16_t>(p.covered & ~(1u << pip));
+            p.coveredMirror = static_cast<std::uint16_t>(p.coveredMirror & ~(1u << (kTarget - pip)));
+        }
+    }
+
+    static void takeOne(Position& p, int pip)
+    {
+        if (--p.count[static_cast<std::size_t>(pip)] == 0)
+            p.present = static_cast<std::uint16_t>(p.present & ~(1u << pip));
+    }
+
+    static int slotOf(const Position& p, int where)
     {
         if (where >= kSide)
             return kFirstSideSlot + where - kSide;
@@ -234,86 +251,95 @@ private:
         return (k == 1 ? 0 : (k - 1) * kColumns) + where + 1;
     }
 
-    static void Take(Position& p, int where, int pip)
+    // The free tile at `where` leaves its place; a column's next tile becomes free.
+    void lift(Position& p, int where, int pip) const
     {
-        if (where >= kSide)
+        clearFree(p, where, pip);
+        if (where >= kSide) {
             p.side = static_cast<std::uint8_t>(p.side & ~(1u << (where - kSide)));
-        else
-            --p.left[static_cast<std::size_t>(where)];
-        --p.count[static_cast<std::size_t>(pip)];
-        --p.tiles;
+            return;
+        }
+        const auto c = static_cast<std::size_t>(where);
+        const int k = --p.left[c];
+        if (k == 0) {
+            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | (1u << where));
+            return;
+        }
+        uncover(p, where, pip_[c][static_cast<std::size_t>(k - 1)]);
+        if (k == 1)
+            p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));
     }
 
-    void Pair(Position& p, int a, int b, int pipA, int pipB)
+    void pair(Position& p, int a, int b, int pipA, int pipB)
     {
         if (line_)
-            line_->push_back({Action::Kind::Pair, SlotOf(p, a), SlotOf(p, b)});
-        Take(p, a, pipA);
-        Take(p, b, pipB);
+            record(Action::Kind::Pair, slotOf(p, a), slotOf(p, b));
+        lift(p, a, pipA);
+        lift(p, b, pipB);
+        takeOne(p, pipA);
+        takeOne(p, pipB);
+        p.tiles = static_cast<std::uint8_t>(p.tiles - 2);
     }
 
     // When every tile left of a pip total and of its complement is free, they can all be paired
     // at once: they pair only among themselves, and taking free tiles early never hurts, as it
-    // only uncovers tiles and empties cells sooner.
-    FreeTiles TakeSettledTotals(Position& p)
+    // only uncovers tiles and empties cells sooner. Groups are taken in rounds, lowest total
+    // first, so that the line comes out in one fixed order.
+    void takeSettledTotals(Position& p)
     {
-        FreeTiles f = Free(p);
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (int x = 0; x <= kTarget / 2; ++x) {
+        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
+        for (;;) {
+            // Totals present with nothing covered of them or of their complements.
+            const unsigned settled = p.present & ~p.covered & ~p.coveredMirror & kLowTotals;
+            if (settled == 0)
+                return;
+            // A group taken here leaves every other settled group as it was, so the round can
+            // take them all before looking again.
+            for (unsigned m = settled; m != 0; m &= m - 1) {
+                const int x = std::countr_zero(m);
                 const int y = kTarget - x;
-                const unsigned xs = f.at[static_cast<std::size_t>(x)];
-                const unsigned ys = f.at[static_cast<std::size_t>(y)];
-                if (p.count[static_cast<std::size_t>(x)] == 0 || BitCount(xs) != p.count[static_cast<std::size_t>(x)] ||
-                    BitCount(ys) != p.count[static_cast<std::size_t>(y)])
-                    continue;
+                const unsigned xs = p.at[static_cast<std::size_t>(x)];
                 if (x == y) {
-                    for (unsigned m = xs; m != 0;) {
-                        const int a = std::countr_zero(m);
-                        m &= m - 1;
-                        const int b = std::countr_zero(m);
-                        m &= m - 1;
-                        Pair(p, a, b, x, x);
+                    for (unsigned n = xs; n != 0;) {
+                        const int a = std::countr_zero(n);
+                        n &= n - 1;
+                        const int b = std::countr_zero(n);
+                        n &= n - 1;
+                        pair(p, a, b, x, x);
                     }
                 } else {
-                    for (unsigned mx = xs, my = ys; mx != 0; mx &= mx - 1, my &= my - 1)
-                        Pair(p, std::countr_zero(mx), std::countr_zero(my), x, y);
+                    for (unsigned mx = xs, my = p.at[static_cast<std::size_t>(y)]; mx != 0; mx &= mx - 1, my &= my - 1)
+                        pair(p, std::countr_zero(mx), std::countr_zero(my), x, y);
                 }
-                changed = true;
             }
-            if (changed)
-                f = Free(p);
         }
-        return f;
     }
 
-    std::uint64_t Key(const Position& p) const
+    std::uint64_t key(const Position& p) const
     {
         std::uint64_t deep = 0;
-        std::array<std::uint8_t, kColumns> cells{};
-        int n = 0;
+        std::uint64_t cells = 1;
         for (std::size_t c = 0; c < kColumns; ++c) {
             const int k = p.left[c];
             if (k >= 2)
                 deep |= static_cast<std::uint64_t>(k) << (3 * c);
             else
-                cells[static_cast<std::size_t>(n++)] = static_cast<std::uint8_t>(k == 0 ? 0 : p.top[c] + 1);
+                cells *= kPrimes[static_cast<std::size_t>(k == 0 ? 0 : p.top[c] + 1)];
         }
-        SortFirst(cells, n);
-        std::uint64_t cellKey = 0;
-        for (int i = 0; i < n; ++i)
-            cellKey = (cellKey << 4) | cells[static_cast<std::size_t>(i)];
-        return deep | (cellKey << 15) | (sideKey_[p.side] << 35);
+        // 15 bits of deep columns, under 2^28 for five cells (43^5), under 2^17 for the side.
+        return deep | (cells << 15) | (sideKey_[p.side] << 43);
     }
 
-    bool Explore(Position p)
+    // Searches on from `p`, which it uses up: each caller hands over a copy made before its
+    // changes, so that the copy is not read back just after being written byte by byte.
+    bool explore(Position& p)
     {
         const std::size_t mark = line_ ? line_->size() : 0;
-        const FreeTiles f = TakeSettledTotals(p);
+        takeSettledTotals(p);
         if (p.tiles == 0)
             return true;
-        if (!lost_.Insert(Key(p))) {
-            Unwind(mark);
+        if (!lost_.insert(key(p))) {
+            unwind(mark);
             return false;
         }
         ++positions_;
@@ -323,16 +349,18 @@ private:
         struct Candidate {
             std::uint8_t a, b, x;
         };
-        std::array<std::array<Candidate, 16>, 3> byUncovered{};
+        std::array<std::array<Candidate, 16>, 3> byUncovered;
         std::array<int, 3> found{};
-        for (int x = 0; x <= kTarget / 2; ++x) {
-            const unsigned ys = f.at[static_cast<std::size_t>(kTarget - x)];
-            for (unsigned mx = f.at[static_cast<std::size_t>(x)]; mx != 0 && ys != 0; mx &= mx - 1) {
+        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;
+        for (unsigned totals = p.freeTotals & p.freeMirror & kLowTotals; totals != 0; totals &= totals - 1) {
+            const int x = std::countr_zero(totals);
+            const unsigned ys = p.at[static_cast<std::size_t>(kTarget - x)];
+            for (unsigned mx = p.at[static_cast<std::size_t>(x)]; mx != 0; mx &= mx - 1) {
                 const int a = std::countr_zero(mx);
                 // Sixes pair among themselves: each pair once.
                 for (unsigned my = x == kTarget / 2 ? ys & ~((2u << a) - 1) : ys; my != 0; my &= my - 1) {
                     const int b = std::countr_zero(my);
-                    const auto uncovered = static_cast<std::size_t>(((f.deep >> a) & 1) + ((f.deep >> b) & 1));
+                    const auto uncovered = static_cast<std::size_t>(((p.deep >> a) & 1) + ((p.deep >> b) & 1));
                     byUncovered[uncovered][static_cast<std::size_t>(found[uncovered]++)] = {
                         static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(x)};
                 }
@@ -342,36 +370,48 @@ private:
             for (int i = 0; i < found[static_cast<std::size_t>(uncovered)]; ++i) {
                 const Candidate c = byUncovered[static_cast<std::size_t>(uncovered)][static_cast<std::size_t>(i)];
                 Position next = p;
-                Pair(next, c.a, c.b, c.x, kTarget - c.x);
-                if (Explore(next))
+                pair(next, c.a, c.b, c.x, kTarget - c.x);
+                if (explore(next))
                     return true;
-                Unwind(settled);
+                unwind(settled);
             }
         }
 
         // Moves into an empty cell. All empty cells are alike, so one target will do; only a
         // tile that uncovers another is worth moving: a side tile or a tile already in a top
         // cell is free where it is, and parking it only uses up the cell.
-        if (f.emptyCells != 0) {
-            const int empty = std::countr_zero(static_cast<unsigned>(f.emptyCells));
-            for (unsigned m = f.deep; m != 0; m &= m - 1) {
+        if (p.emptyCells != 0) {
+            const int empty = std::countr_zero(static_cast<unsigned>(p.emptyCells));
+            for (unsigned m = p.deep; m != 0; m &= m - 1) {
                 const int c = std::countr_zero(m);
+                const int pip = p.pip[static_cast<std::size_t>(c)];
                 Position next = p;
                 if (line_)
-                    line_->push_back({Action::Kind::Move, SlotOf(p, c), empty + 1});
-                --next.left[static_cast<std::size_t>(c)];
+                    record(Action::Kind::Move, slotOf(p, c), empty + 1);
+                lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
-                next.top[static_cast<std::size_t>(empty)] = f.pip[static_cast<std::size_t>(c)];
-                if (Explore(next))
+                next.top[static_cast<std::size_t>(empty)] = static_cast<std::int8_t>(pip);
+                next.emptyCells = static_cast<std::uint8_t>(next.emptyCells & ~(1u << empty));
+                setFree(next, empty, pip);
+                if (explore(next))
                     return true;
-                Unwind(settled);
+                unwind(settled);
             }
         }
-        Unwind(mark);
+        unwind(mark);
         return false;
     }
 
-    void Unwind(std::size_t mark)
+    // Kept out of line: most searches keep no line, and the rest of the search stays small.
+#if defined(__GNUC__)
+    __attribute__((noinline))
+#endif
+    void record(Action::Kind kind, int first, int second)
+    {
+        line_->push_back({kind, first, second});
+    }
+
+    void unwind(std::size_t mark)
     {
         if (line_)
             line_->resize(mark);
@@ -399,42 +439,23 @@ Solver::Solver()
 
 Solver::~Solver() = default;
 
-bool IsCompleteDeal(const DealCodes& deal)
+Solution Solver::solve(const Deal& deal)
 {
-    const CodeTable& codes = Codes();
-    std::uint32_t seen = 0;
-    for (std::int16_t code : deal) {
-        if (code < 0 || code > CodeTable::kLargestCode)
-            return false;
-        const int order = codes.order[static_cast<std::size_t>(code)];
-        if (order < 0 || (seen & (1u << order)))
-            return false;
-        seen |= 1u << order;
-    }
-    return true;
-}
-
-Solution Solver::Solve(const DealCodes& deal)
-{
-    if (!IsCompleteDeal(deal))
-        throw std::invalid_argument("a deal holds each domino of the set once");
     Solution solution;
-    impl_->lost.Begin();
+    impl_->lost.begin();
     Search search(deal, impl_->lost, &solution.actions);
-    solution.winnable = search.Run();
+    solution.winnable = search.run();
     solution.positions = search.positions();
     if (!solution.winnable)
         solution.actions.clear();
     return solution;
 }
 
-bool Solver::IsWinnable(const DealCodes& deal)
+bool Solver::isWinnable(const Deal& deal)
 {
-    if (!IsCompleteDeal(deal))
-        throw std::invalid_argument("a deal holds each domino of the set once");
-    impl_->lost.Begin();
+    impl_->lost.begin();
     Search search(deal, impl_->lost, nullptr);
-    return search.Run();
+    return search.run();
 }
 
 }  // namespace pakta::solver

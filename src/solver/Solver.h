@@ -1,16 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/TileCodes.h"
+#include "rules/Deal.h"
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace pakta::solver {
-
-// A deal as the 28 tile codes of slots 1..28 (element 0 is slot 1).
-using DealCodes = std::array<std::int16_t, kTileCount>;
 
 // One thing the player does: two clicks on the board.
 struct Action {
@@ -31,7 +28,7 @@ struct Solution {
 };
 
 // Decides exactly whether a deal can be cleared. Keeps its table of lost positions between
-// calls, so one solver per thread solves many deals without allocating.
+// calls, so one solver per thread solves many deals without allocating or clearing anything.
 class Solver {
 public:
     Solver();
@@ -39,17 +36,14 @@ public:
     Solver(const Solver&) = delete;
     Solver& operator=(const Solver&) = delete;
 
-    // Throws std::invalid_argument unless `deal` holds each tile code of the set once.
-    Solution Solve(const DealCodes& deal);
+    // Throws std::invalid_argument unless `deal` holds each domino of the set once.
+    Solution solve(const Deal& deal);
     // The same answer without the line of play.
-    bool IsWinnable(const DealCodes& deal);
+    bool isWinnable(const Deal& deal);
 
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
-
-// True when `deal` holds each of the 28 tile codes exactly once.
-bool IsCompleteDeal(const DealCodes& deal);
 
 }  // namespace pakta::solver

@@ -1,11 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Plays deals on the real rules class, for checking the solver against the game itself.
+// Plays deals on the rules' own game, for checking the solver against the game itself.
 
-#include "game/Board.h"
+#include "rules/Game.h"
 #include "solver/Solver.h"
-#include "support/Deals.h"
-#include "support/FakeServices.h"
 
 #include <algorithm>
 #include <memory>
@@ -16,100 +15,93 @@
 
 namespace pakta::testing {
 
-class RecordingHost : public BoardHost {
-public:
-    void ShowPairRefused() override { ++refused; }
-    void ShowWinDialog() override { ++wins; }
-    int refused = 0;
-    int wins = 0;
-};
-
-// One game on the rules class, dealt through the game's own new-game sequence.
+// One game on the rules, with what its clicks did counted.
 struct BoardGame {
-    explicit BoardGame(const solver::DealCodes& deal)
+    explicit BoardGame(const Deal& deal) { game.newGame(deal); }
+
+    // Click A, then B, as the window would: only on slots that take clicks.
+    bool play(const solver::Action& action)
     {
-        ScriptedRandom random(DrawsForDeal(deal));
-        board.InitNewGame(random);
-    }
-    // Click A, then B, as the window system would: only on slots that are shown and enabled.
-    bool Play(const solver::Action& action)
-    {
-        if (!board.IsFree(action.first) || !board.IsFree(action.second))
+        if (!game.slot(action.first).free || !game.slot(action.second).free)
             return false;
-        board.img_brdarray_Click(static_cast<std::int16_t>(action.first));
-        board.img_brdarray_Click(static_cast<std::int16_t>(action.second));
+        const bool wonBefore = game.won();
+        game.click(action.first);
+        const Outcome second = game.click(action.second);
+        refused += second.kind == Outcome::Kind::PairRefused ? 1 : 0;
+        wins += !wonBefore && game.won() ? 1 : 0;
         return true;
     }
-    bool PlayAll(const std::vector<solver::Action>& actions)
+    bool playAll(const std::vector<solver::Action>& actions)
     {
-        return std::all_of(actions.begin(), actions.end(), [this](const solver::Action& a) { return Play(a); });
+        return std::all_of(actions.begin(), actions.end(), [this](const solver::Action& a) { return play(a); });
     }
-    // Everything the rules keep about the slots, as text.
-    std::string Snapshot() const
+    // Everything the game keeps about the slots, as text.
+    std::string snapshot() const
     {
         std::string s;
-        for (int n = 1; n <= kTileCount; ++n) {
-            const SlotControl& slot = board.Slot(n);
-            s += std::to_string(slot.visible) + std::to_string(slot.enabled) + std::to_string(slot.framed) +
-                 std::to_string(static_cast<int>(slot.picture.kind)) + std::to_string(slot.picture.store) + "." +
-                 std::to_string(slot.picture.index) + "." + std::to_string(game.TileSlots(n).PipTotal) + "|";
+        for (int n = 1; n <= kSlotCount; ++n) {
+            const Slot& slot = game.slot(n);
+            s += std::to_string(static_cast<int>(slot.content)) + std::to_string(slot.domino.low) +
+                 std::to_string(slot.domino.high) + std::to_string(slot.free) + std::to_string(slot.selected) + "|";
         }
         return s;
     }
 
-    GameModule game;
-    RecordingHost host;
-    Board board{game, host};
+    Game game;
+    int refused = 0;
+    int wins = 0;
 };
 
 // A slow search that knows nothing of the solver's shortcuts: it tries every pair of free
-// tiles that the rules take and, when allowed, every move of any free tile into any empty cell,
-// replaying the whole line on a fresh board for every try, and only remembers boards it has seen.
+// tiles that total 12 and, when allowed, every move of any free tile into any empty cell,
+// replaying the whole line on a fresh game for every try, and only remembers boards it has seen.
 class BruteForce {
 public:
-    BruteForce(const solver::DealCodes& deal, bool allowMoves) : deal_(deal), allowMoves_(allowMoves) {}
+    BruteForce(const Deal& deal, bool allowMoves) : deal_(deal), allowMoves_(allowMoves) {}
 
-    bool Winnable()
+    bool winnable()
     {
         std::vector<solver::Action> line;
-        return Explore(line);
+        return explore(line);
     }
 
 private:
-    std::unique_ptr<BoardGame> Replay(const std::vector<solver::Action>& line) const
+    std::unique_ptr<BoardGame> replay(const std::vector<solver::Action>& line) const
     {
         auto game = std::make_unique<BoardGame>(deal_);
-        if (!game->PlayAll(line))
+        if (!game->playAll(line))
             throw std::logic_error("a line of the search could not be replayed");
         return game;
     }
 
-    bool Explore(std::vector<solver::Action>& line)
+    bool explore(std::vector<solver::Action>& line)
     {
-        const auto here = Replay(line);
-        const Board& board = here->board;
-        for (int a = 1; a <= kTileCount; ++a) {
-            if (!board.IsFree(a) || board.Slot(a).picture.IsBlank())
+        const auto here = replay(line);
+        const Game& game = here->game;
+        for (int a = 1; a <= kSlotCount; ++a) {
+            if (!game.slot(a).free || !game.slot(a).holdsTile())
                 continue;
-            for (int b = 1; b <= kTileCount; ++b) {
-                if (b == a || !board.IsFree(b))
+            for (int b = 1; b <= kSlotCount; ++b) {
+                const Slot& other = game.slot(b);
+                if (b == a || !other.free)
                     continue;
                 solver::Action action;
-                if (board.Slot(b).picture.IsBlank()) {
+                if (other.isEmptyCell()) {
                     if (!allowMoves_)
                         continue;
                     action = {solver::Action::Kind::Move, a, b};
                 } else {
                     // Which of the two is clicked first makes no difference to a pair taken.
-                    if (b < a || here->game.TileSlots(a).PipTotal + here->game.TileSlots(b).PipTotal != 12)
+                    if (b < a || !other.holdsTile() ||
+                        game.slot(a).domino.pipTotal() + other.domino.pipTotal() != 12)
                         continue;
                     action = {solver::Action::Kind::Pair, a, b};
                 }
                 line.push_back(action);
-                const auto next = Replay(line);
-                if (next->host.wins > 0)
+                const auto next = replay(line);
+                if (next->wins > 0)
                     return true;
-                if (seen_.insert(next->Snapshot()).second && Explore(line))
+                if (seen_.insert(next->snapshot()).second && explore(line))
                     return true;
                 line.pop_back();
             }
@@ -117,7 +109,7 @@ private:
         return false;
     }
 
-    solver::DealCodes deal_;
+    Deal deal_;
     bool allowMoves_;
     std::unordered_set<std::string> seen_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built pakta-solve program on good and bad command lines.
 #include "BoardPlay.h"
 #include "HandMadeDeals.h"
@@ -5,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,13 +17,13 @@
 namespace pakta::solver {
 namespace {
 
-struct Outcome {
+struct Result {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> linesOf(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -30,14 +32,22 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-Outcome RunSolve(const std::vector<std::string>& args)
+// Where the program's standard output goes.
+enum class Output { Pipe, FullDisk, Closed };
+
+Result runSolve(const std::vector<std::string>& args, Output output = Output::Pipe)
 {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0)
         throw std::runtime_error("pipe");
     const pid_t pid = fork();
     if (pid == 0) {
-        dup2(out[1], 1);
+        if (output == Output::Pipe)
+            dup2(out[1], 1);
+        else if (output == Output::FullDisk)
+            dup2(open("/dev/full", O_WRONLY), 1);
+        else
+            close(1);
         dup2(err[1], 2);
         close(out[0]);
         close(err[0]);
@@ -50,7 +60,7 @@ Outcome RunSolve(const std::vector<std::string>& args)
     }
     close(out[1]);
     close(err[1]);
-    Outcome o;
+    Result o;
     pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
     std::string* sinks[2] = {&o.out, &o.err};
     for (int open = 2; open > 0;) {
@@ -75,7 +85,7 @@ Outcome RunSolve(const std::vector<std::string>& args)
     return o;
 }
 
-std::vector<std::string> Words(const std::string& text)
+std::vector<std::string> words(const std::string& text)
 {
     std::vector<std::string> words;
     std::istringstream in(text);
@@ -84,7 +94,7 @@ std::vector<std::string> Words(const std::string& text)
     return words;
 }
 
-std::vector<Action> ActionsOf(const std::vector<std::string>& lines)
+std::vector<Action> actionsOf(const std::vector<std::string>& lines)
 {
     static const std::regex shape("(pair|move) ([0-9]+) ([0-9]+)");
     std::vector<Action> actions;
@@ -112,10 +122,10 @@ class CliAnswers : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(CliAnswers, WithAFirstLineAndActionsThatWin)
 {
-    const Outcome o = RunSolve(GetParam().args);
+    const Result o = runSolve(GetParam().args);
     EXPECT_EQ(o.status, 0) << o.err;
     EXPECT_EQ(o.err, "");
-    const auto lines = Lines(o.out);
+    const auto lines = linesOf(o.out);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], GetParam().firstLine);
     if (lines[0] != "winnable") {
@@ -125,13 +135,13 @@ TEST_P(CliAnswers, WithAFirstLineAndActionsThatWin)
     std::string deal;
     for (const auto& a : GetParam().args)
         deal += a + " ";
-    testing::BoardGame game(std::get<DealCodes>(ParseDeal(deal)));
-    ASSERT_TRUE(game.PlayAll(ActionsOf(lines)));
-    EXPECT_EQ(game.host.refused, 0);
-    EXPECT_EQ(game.host.wins, 1);
+    testing::BoardGame game(std::get<Deal>(parseDeal(deal)));
+    ASSERT_TRUE(game.playAll(actionsOf(lines)));
+    EXPECT_EQ(game.refused, 0);
+    EXPECT_EQ(game.wins, 1);
 }
 
-std::string Joined(const std::vector<std::string>& words, const std::string& between)
+std::string joined(const std::vector<std::string>& words, const std::string& between)
 {
     std::string s;
     for (const auto& w : words)
@@ -142,8 +152,8 @@ std::string Joined(const std::vector<std::string>& words, const std::string& bet
 INSTANTIATE_TEST_SUITE_P(
     Deals, CliAnswers,
     ::testing::Values(GoodLine{"OneArgument", {testing::kWonOnlyByParking}, "winnable"},
-                      GoodLine{"ManyArguments", Words(testing::kWonOnlyByParking), "winnable"},
-                      GoodLine{"Commas", {Joined(Words(testing::kWonOnlyByParking), ",")}, "winnable"},
+                      GoodLine{"ManyArguments", words(testing::kWonOnlyByParking), "winnable"},
+                      GoodLine{"Commas", {joined(words(testing::kWonOnlyByParking), ",")}, "winnable"},
                       GoodLine{"Lost", {testing::kLostByTrap}, "unwinnable"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -162,30 +172,30 @@ class CliRefuses : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(CliRefuses, WithOneLineOnStandardErrorAndStatusTwo)
 {
-    const Outcome o = RunSolve(GetParam().args);
+    const Result o = runSolve(GetParam().args);
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
-    const auto lines = Lines(o.err);
+    const auto lines = linesOf(o.err);
     ASSERT_EQ(lines.size(), 1u) << o.err;
     EXPECT_EQ(lines[0].rfind("pakta-solve: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(GetParam().reason), std::string::npos) << lines[0];
 }
 
-std::vector<std::string> With(std::vector<std::string> words, std::size_t at, std::string word)
+std::vector<std::string> with(std::vector<std::string> words, std::size_t at, std::string word)
 {
     words.at(at) = std::move(word);
     return words;
 }
 
-const std::vector<std::string> kDeal = Words(testing::kWonOnlyByParking);
+const std::vector<std::string> kDeal = words(testing::kWonOnlyByParking);
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, CliRefuses,
     ::testing::Values(
         BadLine{"Nothing", {}, "no deal given"},
         BadLine{"TooFew", std::vector<std::string>(kDeal.begin(), kDeal.end() - 1), "28 dominoes, got 27"},
-        BadLine{"Twice", With(kDeal, 27, kDeal[0]), "appears twice"},
-        BadLine{"Malformed", With(kDeal, 3, "2_6"), "malformed domino '2_6'"},
+        BadLine{"Twice", with(kDeal, 27, kDeal[0]), "appears twice"},
+        BadLine{"Malformed", with(kDeal, 3, "2_6"), "malformed domino '2_6'"},
         BadLine{"UnknownOption", {"--fast"}, "unknown option '--fast'"},
         BadLine{"SampleZero", {"--sample", "0"}, "--sample must be 1..1000000000"},
         BadLine{"SampleTooMany", {"--sample", "1000000001"}, "--sample must be 1..1000000000"},
@@ -195,32 +205,65 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"JobsZero", {"--sample", "5", "--jobs", "0"}, "--jobs must be 1..256"},
         BadLine{"SeedNegative", {"--sample", "5", "--seed", "-1"}, "--seed wants a whole number"},
         BadLine{"SeedAlone", {"--seed", "3"}, "go with --sample"},
-        BadLine{"DealAndSample", {"--sample", "5", testing::kWonOnlyByParking}, "either a deal or --sample"}),
+        BadLine{"DealAndSample", {"--sample", "5", testing::kWonOnlyByParking}, "either a deal or --sample"},
+        BadLine{"SampleAndEmptyDeal", {"--sample", "5", ""}, "the deal argument is empty"},
+        BadLine{"EmptyDeal", {""}, "the deal argument is empty"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, HelpShowsUsage)
 {
-    const Outcome o = RunSolve({"--help"});
+    const Result o = runSolve({"--help"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out.rfind("usage: pakta-solve DEAL\n", 0), 0u);
     EXPECT_EQ(o.err, "");
 }
 
+struct LostOutput {
+    const char* name;
+    std::vector<std::string> args;
+    Output output;
+};
+
+void PrintTo(const LostOutput& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CliCannotWrite : public ::testing::TestWithParam<LostOutput> {};
+
+TEST_P(CliCannotWrite, FailsWithAReasonOnStandardError)
+{
+    const Result o = runSolve(GetParam().args, GetParam().output);
+    EXPECT_EQ(o.status, 1) << o.err;
+    const auto lines = linesOf(o.err);
+    ASSERT_EQ(lines.size(), 1u) << o.err;
+    EXPECT_EQ(lines[0].rfind("pakta-solve: cannot write the output", 0), 0u) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliCannotWrite,
+    ::testing::Values(LostOutput{"DealToAFullDisk", {testing::kWonOnlyByParking}, Output::FullDisk},
+                      LostOutput{"SampleToAFullDisk", {"--sample", "10", "--jobs", "1"}, Output::FullDisk},
+                      LostOutput{"HelpToAFullDisk", {"--help"}, Output::FullDisk},
+                      LostOutput{"DealToAClosedOutput", {testing::kLostByTrap}, Output::Closed},
+                      LostOutput{"SampleToAClosedOutput", {"--sample", "10", "--jobs", "1"}, Output::Closed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Cli, SampleReportsTheShareWhateverTheThreads)
 {
-    const Outcome one = RunSolve({"--sample", "2000", "--seed", "3", "--jobs", "1"});
-    const Outcome two = RunSolve({"--sample", "2000", "--seed", "3", "--jobs", "2"});
-    const Outcome uniform = RunSolve({"--sample", "2000", "--seed", "3", "--jobs", "2", "--uniform"});
-    for (const Outcome* o : {&one, &two, &uniform}) {
+    const Result one = runSolve({"--sample", "2000", "--seed", "3", "--jobs", "1"});
+    const Result two = runSolve({"--sample", "2000", "--seed", "3", "--jobs", "2"});
+    const Result uniform = runSolve({"--sample", "2000", "--seed", "3", "--jobs", "2", "--uniform"});
+    for (const Result* o : {&one, &two, &uniform}) {
         EXPECT_EQ(o->status, 0) << o->err;
-        ASSERT_EQ(Lines(o->out).size(), 3u) << o->out;
-        EXPECT_TRUE(std::regex_match(Lines(o->out)[0],
+        ASSERT_EQ(linesOf(o->out).size(), 3u) << o->out;
+        EXPECT_TRUE(std::regex_match(linesOf(o->out)[0],
                                      std::regex(R"(winnable [0-9.]+ % \(95 % Wilson interval [0-9.]+ % \.\. [0-9.]+ %\))")))
             << o->out;
     }
-    EXPECT_EQ(Lines(one.out)[0], Lines(two.out)[0]);
-    EXPECT_EQ(Lines(one.out)[1], Lines(two.out)[1]);
-    EXPECT_NE(Lines(uniform.out)[1].find("uniform shuffle"), std::string::npos);
+    EXPECT_EQ(linesOf(one.out)[0], linesOf(two.out)[0]);
+    EXPECT_EQ(linesOf(one.out)[1], linesOf(two.out)[1]);
+    EXPECT_NE(linesOf(uniform.out)[1].find("uniform shuffle"), std::string::npos);
 }
 
 }  // namespace

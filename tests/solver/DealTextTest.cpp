@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/DealText.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@ const std::string kInitial =
 
 TEST(DealText, ReadsTheInitialOrderAndWritesItBack)
 {
-    const auto parsed = ParseDeal(kInitial);
-    ASSERT_TRUE(std::holds_alternative<DealCodes>(parsed)) << std::get<std::string>(parsed);
-    EXPECT_EQ(std::get<DealCodes>(parsed), kInitialDominoOrder);
-    EXPECT_EQ(FormatDeal(kInitialDominoOrder), kInitial);
+    const auto parsed = parseDeal(kInitial);
+    ASSERT_TRUE(std::holds_alternative<Deal>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<Deal>(parsed), initialDeal());
+    EXPECT_EQ(formatDeal(initialDeal()), kInitial);
 }
 
 TEST(DealText, TakesCommasTabsAndNewlinesAsSeparators)
@@ -22,9 +23,9 @@ TEST(DealText, TakesCommasTabsAndNewlinesAsSeparators)
     const char* separators[] = {",", ", ", "\t", "\n", "  ,\r\n"};
     for (std::size_t i = 0; i < kInitial.size(); ++i)
         text += kInitial[i] == ' ' ? separators[i % 5] : std::string(1, kInitial[i]);
-    const auto parsed = ParseDeal(",\n" + text + " ,");
-    ASSERT_TRUE(std::holds_alternative<DealCodes>(parsed)) << std::get<std::string>(parsed);
-    EXPECT_EQ(std::get<DealCodes>(parsed), kInitialDominoOrder);
+    const auto parsed = parseDeal(",\n" + text + " ,");
+    ASSERT_TRUE(std::holds_alternative<Deal>(parsed)) << std::get<std::string>(parsed);
+    EXPECT_EQ(std::get<Deal>(parsed), initialDeal());
 }
 
 struct BadDeal {
@@ -42,7 +43,7 @@ class DealTextRefuses : public ::testing::TestWithParam<BadDeal> {};
 
 TEST_P(DealTextRefuses, WithOneLineNamingTheProblem)
 {
-    const auto parsed = ParseDeal(GetParam().text);
+    const auto parsed = parseDeal(GetParam().text);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
     const std::string& message = std::get<std::string>(parsed);
     EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
@@ -67,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DealText, WritesActionsAsThePlayerClicksThem)
 {
-    EXPECT_EQ(FormatAction({Action::Kind::Pair, 21, 26}), "pair 21 26");
-    EXPECT_EQ(FormatAction({Action::Kind::Move, 10, 1}), "move 10 1");
+    EXPECT_EQ(formatAction({Action::Kind::Pair, 21, 26}), "pair 21 26");
+    EXPECT_EQ(formatAction({Action::Kind::Move, 10, 1}), "move 10 1");
 }
 
 }  // namespace

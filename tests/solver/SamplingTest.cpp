@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Sampling.h"
 
-#include "game/GameModule.h"
+#include "solver/Solver.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,26 @@ namespace {
 
 TEST(Sampling, DealsAreReproducibleAndDifferFromDealToDeal)
 {
-    for (auto deal : {GameDeal, UniformDeal}) {
+    for (auto deal : {gameDeal, uniformDeal}) {
         EXPECT_EQ(deal(5, 42), deal(5, 42));
         EXPECT_NE(deal(5, 42), deal(5, 43));
         EXPECT_NE(deal(5, 42), deal(6, 42));
         for (std::uint64_t n = 0; n < 200; ++n)
-            ASSERT_TRUE(IsCompleteDeal(deal(9, n)));
+            ASSERT_TRUE(isCompleteDeal(deal(9, n)));
+    }
+    for (std::uint64_t n = 0; n < 200; ++n) {
+        SeededRandom random(dealSeed(4, n));
+        ASSERT_EQ(gameDeal(4, n), dealNewGame(random)) << "the game's deal for the same draws";
     }
 }
 
-TEST(Sampling, GameDealsComeFromTheGameShuffle)
+TEST(Sampling, gameDealsComeFromTheGameShuffle)
 {
     constexpr int kDeals = 40000;
     int gameKeeps = 0, uniformKeeps = 0;
     for (int n = 0; n < kDeals; ++n) {
-        gameKeeps += GameDeal(1, static_cast<std::uint64_t>(n))[0] == 0 ? 1 : 0;
-        uniformKeeps += UniformDeal(1, static_cast<std::uint64_t>(n))[0] == 0 ? 1 : 0;
+        gameKeeps += gameDeal(1, static_cast<std::uint64_t>(n))[0] == Domino{0, 0} ? 1 : 0;
+        uniformKeeps += uniformDeal(1, static_cast<std::uint64_t>(n))[0] == Domino{0, 0} ? 1 : 0;
     }
     // Slot 1 keeps the 0-0 only when the first draw rounds to 1: probability 1/54 for the game's
     // shuffle against 1/28 for the uniform one.
@@ -40,8 +45,8 @@ TEST(Sampling, UniformShuffleIsEvenOverSlots)
     constexpr int kDeals = 28000;
     std::map<int, int> slotOfZero;
     for (int n = 0; n < kDeals; ++n) {
-        const DealCodes deal = UniformDeal(2, static_cast<std::uint64_t>(n));
-        slotOfZero[static_cast<int>(std::find(deal.begin(), deal.end(), 0) - deal.begin())]++;
+        const Deal deal = uniformDeal(2, static_cast<std::uint64_t>(n));
+        slotOfZero[static_cast<int>(std::find(deal.begin(), deal.end(), Domino{0, 0}) - deal.begin())]++;
     }
     ASSERT_EQ(slotOfZero.size(), 28u);
     for (const auto& [slot, times] : slotOfZero)
@@ -50,16 +55,16 @@ TEST(Sampling, UniformShuffleIsEvenOverSlots)
 
 TEST(Sampling, ResultDoesNotDependOnTheNumberOfThreads)
 {
-    const SampleResult one = SampleDeals(3000, 17, 1, false);
-    const SampleResult three = SampleDeals(3000, 17, 3, false);
+    const SampleResult one = sampleDeals(3000, 17, 1, false);
+    const SampleResult three = sampleDeals(3000, 17, 3, false);
     EXPECT_EQ(one.deals, 3000u);
     EXPECT_EQ(one.winnable, three.winnable);
     Solver solver;
     std::uint64_t counted = 0;
     for (std::uint64_t n = 0; n < 3000; ++n)
-        counted += solver.IsWinnable(GameDeal(17, n)) ? 1 : 0;
+        counted += solver.isWinnable(gameDeal(17, n)) ? 1 : 0;
     EXPECT_EQ(one.winnable, counted);
-    EXPECT_NE(SampleDeals(3000, 17, 2, true).winnable, one.winnable) << "--uniform samples other deals";
+    EXPECT_NE(sampleDeals(3000, 17, 2, true).winnable, one.winnable) << "--uniform samples other deals";
 }
 
 TEST(Sampling, SeededRandomStaysInItsRange)
@@ -67,9 +72,9 @@ TEST(Sampling, SeededRandomStaysInItsRange)
     SeededRandom random(0);
     for (int i = 0; i < 100000; ++i) {
         ASSERT_LT(random.nextDraw(), RandomSource::kDrawLimit);
-        ASSERT_LT(random.Below(3), 3u);
+        ASSERT_LT(random.below(3), 3u);
     }
-    EXPECT_EQ(random.Below(1), 0u);
+    EXPECT_EQ(random.below(1), 0u);
 }
 
 struct WilsonCase {
@@ -82,7 +87,7 @@ class Wilson : public ::testing::TestWithParam<WilsonCase> {};
 TEST_P(Wilson, MatchesTheScoreInterval)
 {
     const auto [successes, trials, low, high] = GetParam();
-    const Interval ci = WilsonInterval(successes, trials);
+    const Interval ci = wilsonInterval(successes, trials);
     EXPECT_DOUBLE_EQ(ci.share, static_cast<double>(successes) / static_cast<double>(trials));
     EXPECT_NEAR(ci.low, low, 1e-5);
     EXPECT_NEAR(ci.high, high, 1e-5);

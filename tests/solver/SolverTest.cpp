@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoardPlay.h"
 #include "HandMadeDeals.h"
 #include "solver/DealText.h"
@@ -15,25 +16,25 @@ namespace {
 using testing::BoardGame;
 using testing::BruteForce;
 
-DealCodes Parsed(const char* text)
+Deal parsed(const char* text)
 {
-    auto parsed = ParseDeal(text);
-    if (auto* error = std::get_if<std::string>(&parsed))
+    auto result = parseDeal(text);
+    if (auto* error = std::get_if<std::string>(&result))
         throw std::invalid_argument(*error);
-    return std::get<DealCodes>(parsed);
+    return std::get<Deal>(result);
 }
 
 // Plays the solver's line on the rules class: every click must land on a free slot, no pair
 // may be refused, and the last action must bring up the win dialog, once.
-void ExpectLineWins(const DealCodes& deal, const std::vector<Action>& actions)
+void expectLineWins(const Deal& deal, const std::vector<Action>& actions)
 {
     BoardGame game(deal);
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        ASSERT_EQ(game.host.wins, 0) << "won before action " << i + 1;
-        ASSERT_TRUE(game.Play(actions[i])) << FormatAction(actions[i]) << " clicks a slot that is not free";
-        ASSERT_EQ(game.host.refused, 0) << FormatAction(actions[i]) << " was refused";
+        ASSERT_EQ(game.wins, 0) << "won before action " << i + 1;
+        ASSERT_TRUE(game.play(actions[i])) << formatAction(actions[i]) << " clicks a slot that is not free";
+        ASSERT_EQ(game.refused, 0) << formatAction(actions[i]) << " was refused";
     }
-    EXPECT_EQ(game.host.wins, 1) << "the line does not clear the board";
+    EXPECT_EQ(game.wins, 1) << "the line does not clear the board";
 }
 
 struct HandMadeCase {
@@ -52,15 +53,15 @@ class HandMadeDeal : public ::testing::TestWithParam<HandMadeCase> {};
 
 TEST_P(HandMadeDeal, IsDecidedAsTheRulesDecideIt)
 {
-    const DealCodes deal = Parsed(GetParam().deal);
+    const Deal deal = parsed(GetParam().deal);
     Solver solver;
-    const Solution solution = solver.Solve(deal);
+    const Solution solution = solver.solve(deal);
     EXPECT_EQ(solution.winnable, GetParam().winnable);
-    EXPECT_EQ(solver.IsWinnable(deal), GetParam().winnable);
-    EXPECT_EQ(BruteForce(deal, true).Winnable(), GetParam().winnable);
-    EXPECT_EQ(BruteForce(deal, false).Winnable(), GetParam().winnableWithoutMoves);
+    EXPECT_EQ(solver.isWinnable(deal), GetParam().winnable);
+    EXPECT_EQ(BruteForce(deal, true).winnable(), GetParam().winnable);
+    EXPECT_EQ(BruteForce(deal, false).winnable(), GetParam().winnableWithoutMoves);
     if (solution.winnable)
-        ExpectLineWins(deal, solution.actions);
+        expectLineWins(deal, solution.actions);
     else
         EXPECT_TRUE(solution.actions.empty());
 }
@@ -75,17 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(HandMadeDeal, TheInitialOrderIsTheDealOfAGeneratorThatAlwaysGivesZero)
+TEST(HandMadeDeal, IsReadInSlotOrder)
 {
-    BoardGame game(kInitialDominoOrder);
-    for (int n = 1; n <= kTileCount; ++n)
-        EXPECT_EQ((*game.game.DominoCodes)(n), kInitialDominoOrder[static_cast<std::size_t>(n - 1)]);
+    // Slot 1 is the top left, slot 5 the top right, slot 26 the side column's top.
+    const BoardGame game(parsed(testing::kWonOnlyByParking));
+    EXPECT_EQ(game.game.slot(1).domino, (Domino{0, 1}));
+    EXPECT_EQ(game.game.slot(5).domino, (Domino{0, 0}));
+    EXPECT_EQ(game.game.slot(10).domino, (Domino{6, 6}));
+    EXPECT_EQ(game.game.slot(26).domino, (Domino{3, 4}));
+    EXPECT_EQ(game.game.slot(28).domino, (Domino{3, 3}));
 }
 
 TEST(HandMadeDeal, ParkingIsPartOfTheWinningLine)
 {
     Solver solver;
-    const Solution solution = solver.Solve(Parsed(testing::kWonOnlyByParking));
+    const Solution solution = solver.solve(parsed(testing::kWonOnlyByParking));
     ASSERT_TRUE(solution.winnable);
     // The 6-6 of slot 10 goes into an empty top cell, and is later paired with the 0-0 of slot 5.
     const auto park = std::find_if(solution.actions.begin(), solution.actions.end(), [](const Action& a) {
@@ -120,15 +125,15 @@ TEST_P(AgainstBruteForce, AgreesOnEveryDealAndEveryWinningLineWins)
     Solver solver;
     int winnable = 0;
     for (int n = 0; n < GetParam().deals; ++n) {
-        const DealCodes deal = GetParam().uniform ? UniformDeal(GetParam().seed, static_cast<std::uint64_t>(n))
-                                                  : GameDeal(GetParam().seed, static_cast<std::uint64_t>(n));
-        const Solution solution = solver.Solve(deal);
-        ASSERT_EQ(solution.winnable, BruteForce(deal, true).Winnable()) << FormatDeal(deal);
+        const Deal deal = GetParam().uniform ? uniformDeal(GetParam().seed, static_cast<std::uint64_t>(n))
+                                                  : gameDeal(GetParam().seed, static_cast<std::uint64_t>(n));
+        const Solution solution = solver.solve(deal);
+        ASSERT_EQ(solution.winnable, BruteForce(deal, true).winnable()) << formatDeal(deal);
         if (solution.winnable) {
             ++winnable;
-            ExpectLineWins(deal, solution.actions);
+            expectLineWins(deal, solution.actions);
             if (HasFatalFailure())
-                FAIL() << FormatDeal(deal);
+                FAIL() << formatDeal(deal);
         }
     }
     // Both answers occur often enough in a sample of this size that each is exercised.
@@ -141,19 +146,54 @@ INSTANTIATE_TEST_SUITE_P(Samples, AgainstBruteForce,
                                            SampleCase{"UniformShuffle", true, 11, 300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Verdicts deal by deal over a long series, pinned from an earlier, independently written
+// search: a faster search must decide every deal the same way, not just as many of them.
+struct PinnedSeries {
+    const char* name;
+    bool uniform;
+    std::uint64_t winnable;
+    std::uint64_t verdictHash;  // FNV-1a over one byte a deal: 0x9B winnable, 0x37 not
+};
+
+void PrintTo(const PinnedSeries& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PinnedVerdicts : public ::testing::TestWithParam<PinnedSeries> {};
+
+TEST_P(PinnedVerdicts, AreDecidedDealByDealAsBefore)
+{
+    Solver solver;
+    std::uint64_t winnable = 0;
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::uint64_t n = 0; n < 50000; ++n) {
+        const bool won = solver.isWinnable(GetParam().uniform ? uniformDeal(7, n) : gameDeal(7, n));
+        winnable += won ? 1 : 0;
+        hash = (hash ^ (won ? 0x9Bu : 0x37u)) * 1099511628211ull;
+    }
+    EXPECT_EQ(winnable, GetParam().winnable);
+    EXPECT_EQ(hash, GetParam().verdictHash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed7, PinnedVerdicts,
+                         ::testing::Values(PinnedSeries{"GameShuffle", false, 22046, 0xe439f9d7dd69d27bull},
+                                           PinnedSeries{"UniformShuffle", true, 22048, 0xd10a03c67062715bull}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Solver, RefusesWhatIsNotADealOfTheSet)
 {
     Solver solver;
-    DealCodes twice = kInitialDominoOrder;
+    Deal twice = initialDeal();
     twice[27] = twice[0];
-    DealCodes unknown = kInitialDominoOrder;
-    unknown[5] = 7;  // decodes to no domino
-    DealCodes negative = kInitialDominoOrder;
-    negative[0] = -1;
-    for (const DealCodes& deal : {twice, unknown, negative}) {
-        EXPECT_FALSE(IsCompleteDeal(deal));
-        EXPECT_THROW(solver.Solve(deal), std::invalid_argument);
-        EXPECT_THROW(solver.IsWinnable(deal), std::invalid_argument);
+    Deal halfOutOfRange = initialDeal();
+    halfOutOfRange[5] = Domino{0, 7};
+    Deal highHalfFirst = initialDeal();
+    highHalfFirst[0] = Domino{1, 0};
+    Deal nothingDealt{};
+    for (const Deal& deal : {twice, halfOutOfRange, highHalfFirst, nothingDealt}) {
+        EXPECT_THROW(solver.solve(deal), std::invalid_argument);
+        EXPECT_THROW(solver.isWinnable(deal), std::invalid_argument);
     }
 }
 
@@ -162,9 +202,9 @@ TEST(Solver, GivesTheSameAnswerWhateverItSolvedBefore)
     // The table of lost positions is kept between deals; it must never leak into the next one.
     Solver reused;
     for (int n = 0; n < 300; ++n) {
-        const DealCodes deal = GameDeal(3, static_cast<std::uint64_t>(n));
+        const Deal deal = gameDeal(3, static_cast<std::uint64_t>(n));
         Solver fresh;
-        ASSERT_EQ(reused.IsWinnable(deal), fresh.IsWinnable(deal)) << FormatDeal(deal);
+        ASSERT_EQ(reused.isWinnable(deal), fresh.isWinnable(deal)) << formatDeal(deal);
     }
 }
 

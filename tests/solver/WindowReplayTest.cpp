@@ -1,5 +1,4 @@
 // The solver's winning lines played on the real board window, click by click.
-#include "BoardPlay.h"
 #include "HandMadeDeals.h"
 #include "forms/Controls.h"
 #include "game/frm_brd.h"
@@ -7,6 +6,7 @@
 #include "solver/DealText.h"
 #include "solver/Sampling.h"
 #include "solver/Solver.h"
+#include "support/Deals.h"
 #include "support/FakeServices.h"
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 
 namespace pakta::solver {
 namespace {
+
 
 // The win dialog is modal: once it is up, close it as its OK button would.
 void CloseTheWinDialogOnceShown()
@@ -32,12 +33,22 @@ void CloseTheWinDialogOnceShown()
     });
 }
 
+// The old window still deals tile codes.
+testing::DealCodes codesOf(const Deal& deal)
+{
+    testing::DealCodes codes{};
+    for (std::size_t i = 0; i < deal.size(); ++i)
+        codes[i] = *CodeOfDomino(deal[i]);
+    return codes;
+}
+
 class WindowReplay : public ::testing::Test {
 protected:
     // Deals `deal` through New Game and plays `actions`; true when the last one brought up the
     // win dialog and no earlier one did.
-    void PlayAndExpectWin(const DealCodes& deal, const std::vector<Action>& actions)
+    void PlayAndExpectWin(const Deal& dealt, const std::vector<Action>& actions)
     {
+        const testing::DealCodes deal = codesOf(dealt);
         const auto board = LoadForm<frm_brd>(game);
         fake.random.SetValues(testing::DrawsForDeal(deal));
         board->mnu_new_Click();
@@ -48,16 +59,16 @@ protected:
         }());
         ASSERT_FALSE(actions.empty());
         for (const Action& action : actions) {
-            ASSERT_TRUE(fake.sound.played.isEmpty()) << "won before " << FormatAction(action);
+            ASSERT_TRUE(fake.sound.played.isEmpty()) << "won before " << formatAction(action);
             for (int slot : {action.first, action.second}) {
                 // The window system delivers clicks only to slots shown and enabled.
                 ASSERT_TRUE(board->Slot(slot)->isEnabled() && board->Slot(slot)->isVisibleTo(board->Client()))
-                    << FormatAction(action) << ": slot " << slot << " takes no click";
+                    << formatAction(action) << ": slot " << slot << " takes no click";
             }
             CloseTheWinDialogOnceShown();
             board->img_brdarray_Click(static_cast<std::int16_t>(action.first));
             board->img_brdarray_Click(static_cast<std::int16_t>(action.second));
-            ASSERT_TRUE(fake.dialogs.shown.empty()) << FormatAction(action) << " was refused";
+            ASSERT_TRUE(fake.dialogs.shown.empty()) << formatAction(action) << " was refused";
         }
         EXPECT_EQ(fake.sound.played.size(), 1) << "the win dialog came up once, with its applause";
         for (int n = 1; n <= kTileCount; ++n) {
@@ -72,10 +83,10 @@ protected:
 
 TEST_F(WindowReplay, TheLineThatParksATileWins)
 {
-    const auto parsed = ParseDeal(testing::kWonOnlyByParking);
-    const DealCodes deal = std::get<DealCodes>(parsed);
+    const auto parsed = parseDeal(testing::kWonOnlyByParking);
+    const Deal deal = std::get<Deal>(parsed);
     Solver solver;
-    const Solution solution = solver.Solve(deal);
+    const Solution solution = solver.solve(deal);
     ASSERT_TRUE(solution.winnable);
     PlayAndExpectWin(deal, solution.actions);
 }
@@ -86,8 +97,8 @@ TEST_F(WindowReplay, WinningLinesOfShuffledDealsWin)
     Solver solver;
     int played = 0, moves = 0;
     for (std::uint64_t n = 0; played < 25; ++n) {
-        const DealCodes deal = GameDeal(23, n);
-        const Solution solution = solver.Solve(deal);
+        const Deal deal = gameDeal(23, n);
+        const Solution solution = solver.solve(deal);
         if (!solution.winnable)
             continue;
         ++played;
@@ -96,7 +107,7 @@ TEST_F(WindowReplay, WinningLinesOfShuffledDealsWin)
         fake.sound.played.clear();
         PlayAndExpectWin(deal, solution.actions);
         if (HasFatalFailure())
-            FAIL() << FormatDeal(deal);
+            FAIL() << formatDeal(deal);
     }
     EXPECT_GT(moves, 0);
 }

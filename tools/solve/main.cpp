@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pakta-solve: decides whether a deal of Pakta Domino Solitaire can be cleared.
 #include "solver/DealText.h"
 #include "solver/Sampling.h"
 #include "solver/Solver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -42,7 +45,7 @@ struct UsageError {
 };
 
 template <typename T>
-T Number(std::string_view option, std::string_view text, T lowest, T highest)
+T number(std::string_view option, std::string_view text, T lowest, T highest)
 {
     T value{};
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -54,26 +57,26 @@ T Number(std::string_view option, std::string_view text, T lowest, T highest)
     return value;
 }
 
-int SolveOne(const std::string& text)
+int solveOne(const std::string& text)
 {
-    const auto parsed = ParseDeal(text);
+    const auto parsed = parseDeal(text);
     if (const auto* error = std::get_if<std::string>(&parsed))
         throw UsageError{*error};
     Solver solver;
-    const Solution solution = solver.Solve(std::get<DealCodes>(parsed));
+    const Solution solution = solver.solve(std::get<pakta::Deal>(parsed));
     std::string out = solution.winnable ? "winnable\n" : "unwinnable\n";
     for (const Action& action : solution.actions)
-        out += FormatAction(action) + "\n";
+        out += formatAction(action) + "\n";
     std::fputs(out.c_str(), stdout);
     return 0;
 }
 
-int Sample(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
+int sample(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
 {
     const auto start = std::chrono::steady_clock::now();
-    const SampleResult result = SampleDeals(count, seed, jobs, uniform);
+    const SampleResult result = sampleDeals(count, seed, jobs, uniform);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const Interval ci = WilsonInterval(result.winnable, result.deals);
+    const Interval ci = wilsonInterval(result.winnable, result.deals);
     std::printf("winnable %.4f %% (95 %% Wilson interval %.4f %% .. %.4f %%)\n", 100 * ci.share, 100 * ci.low,
                 100 * ci.high);
     std::printf("deals %llu, winnable %llu, %s shuffle, seed %llu\n", static_cast<unsigned long long>(result.deals),
@@ -84,13 +87,14 @@ int Sample(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
     return 0;
 }
 
-int Run(int argc, char** argv)
+int run(int argc, char** argv)
 {
     std::optional<std::uint64_t> count;
     std::optional<std::uint64_t> seed;
     std::optional<unsigned> jobs;
     bool uniform = false;
     std::string deal;
+    bool emptyArgument = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -103,29 +107,46 @@ int Run(int argc, char** argv)
             return 0;
         }
         if (arg == "--sample")
-            count = Number<std::uint64_t>(arg, value(), 1, kMostDeals);
+            count = number<std::uint64_t>(arg, value(), 1, kMostDeals);
         else if (arg == "--seed")
-            seed = Number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
+            seed = number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
         else if (arg == "--jobs")
-            jobs = Number<unsigned>(arg, value(), 1, kMostJobs);
+            jobs = number<unsigned>(arg, value(), 1, kMostJobs);
         else if (arg == "--uniform")
             uniform = true;
         else if (!arg.empty() && arg[0] == '-')
             throw UsageError{"unknown option '" + std::string(arg) + "' (see --help)"};
+        else if (arg.empty())
+            emptyArgument = true;
         else
             deal += std::string(arg) + " ";
     }
+    // An empty argument is most likely a shell variable that was never set: name it.
+    if (deal.empty() && emptyArgument)
+        throw UsageError{"the deal argument is empty (see --help)"};
     if (count) {
         if (!deal.empty())
             throw UsageError{"give either a deal or --sample, not both"};
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-        return Sample(*count, seed.value_or(1), jobs.value_or(std::min(processors, kMostJobs)), uniform);
+        return sample(*count, seed.value_or(1), jobs.value_or(std::min(processors, kMostJobs)), uniform);
     }
     if (seed || jobs || uniform)
         throw UsageError{"--seed, --jobs and --uniform go with --sample"};
     if (deal.empty())
         throw UsageError{"no deal given (see --help)"};
-    return SolveOne(deal);
+    return solveOne(deal);
+}
+
+// A full disk or a closed standard output must not pass for success.
+int checkOutput(int status)
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        std::cerr << "pakta-solve: cannot write the output" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+                  << "\n";
+        return 1;
+    }
+    return status;
 }
 
 }  // namespace
@@ -133,7 +154,7 @@ int Run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     try {
-        return Run(argc, argv);
+        return checkOutput(run(argc, argv));
     } catch (const UsageError& e) {
         std::cerr << "pakta-solve: " << e.message << "\n";
         return 2;
