@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "rules/Domino.h"
+
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace pakta {
+
+// Every picture other than the tile faces, each drawn in code.
+enum class Picture : std::uint8_t { Board, EmptyCell, WellDone, CrownIcon, HandPointer, MakerLogo, Funnel };
+
+inline constexpr int kPictureCount = 7;
+
+// One shared pixmap per distinct picture, drawn when first asked for, for one device pixel
+// ratio. A window keeps one book and hands out references into it: asking twice gives the very
+// same pixmap (same cacheKey). Not thread-safe: use it from the thread that owns the windows.
+class PictureBook {
+public:
+    explicit PictureBook(qreal devicePixelRatio = 1.0);
+
+    qreal devicePixelRatio() const { return devicePixelRatio_; }
+
+    const QPixmap& picture(Picture which);
+    // The face of a domino of the double-six set (an invalid domino is a programming error).
+    const QPixmap& tileFace(Domino domino);
+
+    // Sizes in logical pixels. The 0-0 face is 95 x 55, every other face 96 x 55.
+    static QSize naturalSize(Picture which);
+    static QSize tileFaceSize(Domino domino);
+
+    // The pointing hand, hot spot at (12, 9) in logical pixels.
+    QCursor handPointer();
+    // The program's crown icon; each size is painted when first asked for, crisp at any size.
+    static QIcon crownIcon();
+
+private:
+    qreal devicePixelRatio_;
+    std::array<std::optional<QPixmap>, kPictureCount> pictures_;
+    std::array<std::optional<QPixmap>, kDominoCount> faces_;
+};
+
+}  // namespace pakta
