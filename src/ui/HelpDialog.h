@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QUrl>
 
 class QLabel;
 class QPlainTextEdit;
@@ -27,10 +28,15 @@ public:
     // Reads the view's file afresh and shows it with its pictures.
     void showView(View view);
 
+    static QUrl makerHomePage();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void openLink();
 
-    PictureBook& pictures_;
     const SystemServices& services_;
     View view_ = View::Rules;
     QPlainTextEdit* text_ = nullptr;
@@ -40,6 +46,8 @@ private:
     QPushButton* rulesButton_ = nullptr;
     QPushButton* aboutButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    bool pressedOnLink_ = false;  // a button went down on the link and has not left it since
+    bool placed_ = false;
 };
 
 }  // namespace pakta
