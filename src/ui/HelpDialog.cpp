@@ -115,9 +115,6 @@ HelpDialog::HelpDialog(View view, PictureBook& pictures, const SystemServices& s
 
     showView(view);
     okButton_->setFocus();
-    // Fusion marks the focused control only in a window whose focus moved by keyboard; the
-    // dialog opens with its focus on OK, which the reader must be able to see.
-    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void HelpDialog::showView(View view)
@@ -125,6 +122,9 @@ void HelpDialog::showView(View view)
     view_ = view;
     const QString text =
         helpText::read(services_.files.path(view == View::Rules ? QStringLiteral("rules.txt") : QStringLiteral("hwd.txt")));
+    // Emptied first: a new wrap mode lays out again whatever the box holds, and the text it holds
+    // may be one that only the old mode lays out quickly.
+    text_->clear();
     text_->setWordWrapMode(helpText::wrapModeFor(text));
     text_->setPlainText(text);
     funnel_->setVisible(view == View::Rules);
@@ -136,6 +136,10 @@ void HelpDialog::showView(View view)
 void HelpDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The style marks the focused control only in a window whose focus last moved by keyboard,
+    // and showing a window clears that. The dialog opens with the focus on OK, and the reader
+    // must see it there.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     if (!placed_) {
         placed_ = true;
         centreOnScreen(*this);

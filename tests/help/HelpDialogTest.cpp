@@ -8,6 +8,7 @@
 #include "ui/HelpDialog.h"
 #include "ui/HelpText.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -150,10 +151,15 @@ TEST_F(HelpDialogTest, IsAModalToolDialogOfTheBoardWithACloseBoxAndNoIcon)
 TEST_F(HelpDialogTest, TabsFromTheTextToOkAboutAndRules)
 {
     const auto help = open(View::Rules);
-    QWidget* expected[] = {textBox(*help), button(*help, QStringLiteral("OK")), button(*help, QStringLiteral("About")),
+    help->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help.get()));
+    textBox(*help)->setFocus();
+    QWidget* expected[] = {button(*help, QStringLiteral("OK")), button(*help, QStringLiteral("About")),
                            button(*help, QStringLiteral("Rules")), textBox(*help)};
-    for (std::size_t i = 0; i + 1 < std::size(expected); ++i)
-        EXPECT_EQ(expected[i]->nextInFocusChain(), expected[i + 1]) << "after " << i;
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
 }
 
 TEST_F(HelpDialogTest, TheTextBoxIsReadOnlyButSelectable)
@@ -437,7 +443,9 @@ TEST_P(HelpWrap, WrapsAtWordsUnlessARunIsFarTooLong)
     EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     button(*help, QStringLiteral("About"))->click();
     EXPECT_EQ(box->wordWrapMode(), GetParam().mode);
-    EXPECT_EQ(text(*help), helpText::decode(GetParam().text));
+    // Raw: as plain text, no-break spaces would read back as spaces.
+    const QString shown = box->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    EXPECT_TRUE(shown == helpText::decode(GetParam().text)) << "the text is shown unchanged";
     button(*help, QStringLiteral("Rules"))->click();
     EXPECT_EQ(box->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
