@@ -1,6 +1,6 @@
 #include "forms/DialogFont.h"
 #include "game/frm_brd.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pakta Domino Solitaire"));
     QApplication::setDesktopFileName(QStringLiteral(PAKTA_APP_ID));
-    QApplication::setWindowIcon(pakta::CrownIcon());
+    QApplication::setWindowIcon(pakta::PictureBook::crownIcon());
     pakta::InstallDialogFont();
 
     auto board = pakta::LoadForm<pakta::frm_brd>();
