@@ -18,7 +18,8 @@ namespace {
 // "MS Sans Serif" is a bitmap face with strikes of 13, 16 and 20 pixels and no bold: exact for
 // 8.25 points on an unscaled 96 dpi screen, letter-spaced and undersized anywhere else.
 const QString kBitmapFamily = QStringLiteral("MS Sans Serif");
-// Tahoma, regular and bold, scalable outlines with nearly the same metrics.
+// Wine's Tahoma: scalable outlines with nearly the same metrics. Its bold file repeats the
+// regular outlines, so bold is left to the font engine, which thickens the regular strokes.
 const QString kScalableFamily = QStringLiteral("Tahoma");
 constexpr qreal kStandardPoints = 8.25;
 
@@ -27,7 +28,7 @@ bool registerFaces()
     static const bool registered = [] {
         initDialogFontResource();
         bool all = true;
-        for (const char* file : {":/dialogfonts/ms_sans_serif.ttf", ":/dialogfonts/tahoma.ttf", ":/dialogfonts/tahomabd.ttf"})
+        for (const char* file : {":/dialogfonts/ms_sans_serif.ttf", ":/dialogfonts/tahoma.ttf"})
             all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
         return all;
     }();
