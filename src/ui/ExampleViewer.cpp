@@ -45,8 +45,8 @@ ExampleViewer::ExampleViewer(const SystemServices& services, QWidget* parent)
     bar_ = new QScrollBar(Qt::Vertical, this);
     // The keys reach the dialog, which scrolls by the bar's own steps.
     bar_->setFocusPolicy(Qt::NoFocus);
-    viewport_->installEventFilter(this);
-    picture_->installEventFilter(this);
+    for (QWidget* w : {static_cast<QWidget*>(frame_), viewport_, static_cast<QWidget*>(picture_)})
+        w->installEventFilter(this);
 
     const QImage image = loadPicture(services.files.path(QStringLiteral("SOUND/example.gif")));
     if (!image.isNull()) {
@@ -105,7 +105,7 @@ void ExampleViewer::keyPressEvent(QKeyEvent* event)
 
 bool ExampleViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel && (watched == viewport_ || watched == picture_)) {
+    if (event->type() == QEvent::Wheel && watched != bar_) {
         // The wheel over the picture scrolls as it does over the bar.
         QCoreApplication::sendEvent(bar_, event);
         return true;
