@@ -1,35 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scratch.h"
 #include "Targets.h"
 
-#include "example/ScrollerForm.h"
-#include "forms/Controls.h"
-#include "support/FakeServices.h"
+#include "support/FakeSystemServices.h"
+#include "ui/ExampleViewer.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
 
 namespace pakta::fuzz {
 
 void ExamplePicture(const std::uint8_t* data, std::size_t size)
 {
     const QString path = WriteScratchFile(QStringLiteral("SOUND/example.gif"), data, size);
-    const QPixmap picture = ScrollerForm::LoadExamplePicture(path);
+    const QImage picture = ExampleViewer::loadPicture(path);
     if (!picture.isNull()) {
-        Require(static_cast<qint64>(picture.width()) * picture.height() <= ScrollerForm::kMaxPicturePixels,
+        Require(static_cast<qint64>(picture.width()) * picture.height() <= ExampleViewer::maxPicturePixels,
                 "no picture over the pixel cap is decoded");
     }
 
     // The viewer opening on the same file: the picture at full size, or an empty frame.
-    testing::FakeServices fake;
+    testing::FakeSystemServices fake;
     fake.files.dir = ScratchDir().path();
-    const auto viewer = LoadForm<ScrollerForm>();
-    const PictureBox* inner = viewer->PictureBoxControl(QStringLiteral("picInner"));
-    const PictureBox* outer = viewer->PictureBoxControl(QStringLiteral("picOuter"));
-    const VScrollBar* bar = viewer->ScrollBarControl(QStringLiteral("vbarScroller"));
-    Require(inner->size() == (picture.isNull() ? QSize(0, 0) : picture.size()),
+    ExampleViewer viewer(fake.services, nullptr);
+    const QLabel* shown = viewer.picture();
+    const QScrollBar* bar = viewer.scrollBar();
+    Require(shown->size() == (picture.isNull() ? QSize(0, 0) : picture.size()),
             "the picture is shown at its own size, an unreadable one as an empty frame");
-    const bool scrolls = outer->BorderThickness() + inner->height() > viewer->ScaleHeight();
-    Require(bar->isVisibleTo(viewer.get()) == scrolls, "a scroll bar exactly when the picture is taller than the frame");
-    Require(bar->Min() == 0 && bar->Value() == 0 && inner->pos() == QPoint(0, 0), "the picture starts at its top");
-    Require(scrolls ? bar->Max() < 0 : bar->Max() >= 0, "the range runs down to a negative maximum when it scrolls");
-    viewer->Unload();
+    const int frameHeight = viewer.frame()->contentsRect().height();
+    const bool scrolls = shown->height() > frameHeight;
+    Require(bar->isVisibleTo(&viewer) == scrolls, "a scroll bar exactly when the picture is taller than the frame");
+    Require(bar->value() == 0 && shown->pos() == QPoint(0, 0), "the picture starts at its top");
+    Require(bar->maximum() == (scrolls ? std::min(shown->height() - frameHeight, 32768) : 0),
+            "the bar reaches the picture's end, or the end of the classic range");
+    Require(fake.messages.shown.empty(), "reading the picture shows no message");
 }
 
 }  // namespace pakta::fuzz

@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scratch.h"
 #include "Targets.h"
 
-#include "forms/Controls.h"
-#include "help/frm_help.h"
-#include "support/FakeServices.h"
+#include "pictures/PictureBook.h"
+#include "support/FakeSystemServices.h"
+#include "ui/HelpDialog.h"
+#include "ui/HelpText.h"
 
+#include <QPlainTextEdit>
 #include <QTextDocument>
 
 namespace pakta::fuzz {
@@ -13,7 +16,7 @@ namespace {
 
 // The characters left once the line ends are gone: the text box keeps lines, not the bytes
 // that ended them.
-QString WithoutLineEnds(QString text)
+QString withoutLineEnds(QString text)
 {
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
@@ -27,7 +30,7 @@ QString WithoutLineEnds(QString text)
 void HelpText(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QString decoded = frm_help::DecodeHelpBytes(bytes);
+    const QString decoded = helpText::decode(bytes);
     Require(decoded.size() == bytes.size(), "every byte becomes exactly one character");
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -38,29 +41,33 @@ void HelpText(const std::uint8_t* data, std::size_t size)
             Require(decoded[i] != QChar::ReplacementCharacter, "no byte is lost to a replacement character");
     }
 
-    // The same bytes as "rules.txt", shown by the help window.
+    // The same bytes as "rules.txt", shown by the help dialog.
     WriteScratchFile(QStringLiteral("rules.txt"), data, size);
-    testing::FakeServices fake;
+    testing::FakeSystemServices fake;
     fake.files.dir = ScratchDir().path();
-    GameModule game;
-    const auto help = LoadForm<frm_help>(game);
-    help->DisplayHelp(QStringLiteral("rules.txt"));
+    PictureBook pictures;
+    HelpDialog help(HelpDialog::View::Rules, pictures, fake.services, nullptr);
+    const QPlainTextEdit* box = help.findChild<QPlainTextEdit*>();
     // Raw: reading back as plain text would turn no-break spaces into spaces.
-    const QString shown = help->TextBoxControl(QStringLiteral("txt_help"))->document()->toRawText();
-    if (bytes.size() <= frm_help::kMaxHelpFileBytes) {
-        const QString want = WithoutLineEnds(decoded);
-        const QString got = WithoutLineEnds(shown);
+    const QString shown = box->document()->toRawText();
+    if (bytes.size() <= helpText::maxFileBytes) {
+        const QString want = withoutLineEnds(decoded);
+        const QString got = withoutLineEnds(shown);
         qsizetype at = 0;
         while (at < want.size() && at < got.size() && want[at] == got[at])
             ++at;
-        Require(want == got, "the window shows the whole text, unchanged; first difference at " + std::to_string(at) +
+        Require(want == got, "the dialog shows the whole text, unchanged; first difference at " + std::to_string(at) +
                                  " of " + std::to_string(want.size()) + ", shown " +
                                  (at < got.size() ? std::to_string(got[at].unicode()) : "nothing") + ", decoded " +
                                  (at < want.size() ? std::to_string(want[at].unicode()) : "nothing"));
-    }
-    else
+        // A run too long for word wrapping stalls the layout: such a text must wrap anywhere.
+        Require(helpText::longestUnbreakableRun(decoded) <= helpText::longestWrappedWord ||
+                    box->wordWrapMode() == QTextOption::WrapAnywhere,
+                "a text with a run too long to wrap at words wraps anywhere");
+    } else {
         Require(shown.contains(QStringLiteral("left out")), "a text over the limit says that it was cut");
-    Require(fake.dialogs.shown.empty(), "reading help text shows no message");
+    }
+    Require(fake.messages.shown.empty(), "reading help text shows no message");
 }
 
 }  // namespace pakta::fuzz

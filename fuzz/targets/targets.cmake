@@ -8,9 +8,9 @@ if(NOT TARGET pakta_fuzz_targets)
         ${CMAKE_CURRENT_LIST_DIR}/HelpTextTarget.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ExamplePictureTarget.cpp
         ${CMAKE_CURRENT_LIST_DIR}/DealTextTarget.cpp)
-    # FakeServices stands in for the program's directory and its message boxes.
+    # FakeSystemServices stands in for the program's directory and its message boxes.
     target_include_directories(pakta_fuzz_targets
         PUBLIC ${CMAKE_CURRENT_LIST_DIR}
         PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(pakta_fuzz_targets PUBLIC pakta_help pakta_example pakta_solver Qt6::Widgets)
+    target_link_libraries(pakta_fuzz_targets PUBLIC pakta_ui pakta_solver Qt6::Widgets)
 endif()
