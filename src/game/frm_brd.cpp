@@ -7,6 +7,7 @@
 #include "game/KeyboardFocus.h"
 #include "game/frm_win.h"
 #include "help/frm_help.h"
+#include "platform/DisplayMetrics.h"
 #include "platform/Services.h"
 
 #include <QAccessible>
@@ -121,9 +122,7 @@ void frm_brd::Form_Load()
     for (int n = 26; n <= 28; ++n)
         Slot(n)->move(Slot(25)->x() + 105, Slot(n)->y());
 
-    // Large fonts: only 116 to 125 pixels per inch round to 12 twips a pixel.
-    const std::int32_t t = static_cast<std::int32_t>(RoundToInt16(1440.0 / m.DesktopPixelsPerInchX()));
-    if (t == 12) {
+    if (isLargeFontsSetting(m.DesktopPixelsPerInchX())) {
         services().dialogs->MessageBox(QString::fromLatin1(LargeFontsNotice()), QStringLiteral("Pakta"),
                                        MessageIcon::None);
         services().process->EndProgram();

@@ -1,19 +1,18 @@
 #include "platform/QtServices.h"
 
-#include <QAccessible>
-#include <QAudioDevice>
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QMediaDevices>
-#include <QMessageBox>
+#include "platform/QtAccessibilityBridge.h"
+#include "platform/QtDataFiles.h"
+#include "platform/QtDisplayMetrics.h"
+#include "platform/QtMessageBoxes.h"
+#include "platform/QtSoundPlayer.h"
+#include "platform/QtUrlOpener.h"
+
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QUrl>
 
-#include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -27,14 +26,14 @@ QScreen* Screen()
     return QGuiApplication::primaryScreen();
 }
 
+// A figure that is no usable number (a scale factor of nan, inf or 1e300) becomes 0, which no
+// caller takes for a real setting, instead of overflowing the conversion.
 int RoundDpi(double dpi)
 {
+    if (!std::isfinite(dpi) || dpi <= 0 || dpi >= INT_MAX)
+        return 0;
     return static_cast<int>(std::lround(dpi));
 }
-
-// Applause files are a few seconds long; anything far larger is not ours and is not
-// worth reading into memory on the sound loader's thread.
-constexpr qint64 kMaxSoundFileBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -54,8 +53,7 @@ int QtMetrics::DesktopPixelsPerInchX() const
 {
     // Qt scales the whole interface by the device pixel ratio and keeps the logical dpi at
     // its base; the desktop's own setting is the product of the two.
-    QScreen* s = Screen();
-    return s ? RoundDpi(s->logicalDotsPerInchX() * s->devicePixelRatio()) : 96;
+    return RoundDpi(QtDisplayMetrics().desktopDotsPerInch());
 }
 
 QSizeF QtMetrics::ScreenTwips() const
@@ -65,51 +63,28 @@ QSizeF QtMetrics::ScreenTwips() const
     return {1440.0 / LogPixelsX() * px.width(), 1440.0 / LogPixelsY() * px.height()};
 }
 
-std::uint32_t ClockRandom::nextDraw()
-{
-    return generator_.generate() >> (32 - kDrawBits);
-}
-
-void ClockRandom::reseed()
-{
-    // Nanoseconds, so that two deals within one millisecond still differ.
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
-    generator_.seed(static_cast<quint32>(ns) ^ static_cast<quint32>(ns >> 32));
-}
-
 void QtDialogs::MessageBox(const QString& text, const QString& caption, MessageIcon icon)
 {
-    QMessageBox box(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    caption, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    QtMessageBoxes().inform(QApplication::activeWindow(), caption, text,
+                            icon == MessageIcon::Information ? MessageBoxes::Icon::Information
+                                                             : MessageBoxes::Icon::None);
 }
 
 void QtSound::PlayAsync(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable() || info.size() > kMaxSoundFileBytes)
-        return;
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;
-    // One effect for the program: a new applause replaces the one still playing, and the
-    // effect outlives the dialog that started it.
-    static QSoundEffect* effect = nullptr;
-    if (effect == nullptr)
-        effect = new QSoundEffect(QCoreApplication::instance());
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(path));
-    effect->play();
+    // One player for the program, kept to its end like the plugin it loads.
+    static auto* player = new QtSoundPlayer;
+    player->play(path);
 }
 
 bool QtDesktop::OpenUrl(const QString& url)
 {
-    return QDesktopServices::openUrl(QUrl(url));
+    return QtUrlOpener().openUrl(QUrl(url));
 }
 
 QString QtFiles::ProgramDirectory() const
 {
-    return QCoreApplication::applicationDirPath();
+    return QtDataFiles().directory();
 }
 
 void QtProcess::EndProgram()
@@ -121,7 +96,7 @@ void QtProcess::EndProgram()
 
 void QtAccessibility::Notify(QAccessibleEvent& event)
 {
-    QAccessible::updateAccessibility(&event);
+    QtAccessibilityBridge().notify(event);
 }
 
 namespace {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/RandomSource.h"
+#include "platform/ClockRandom.h"
 #include "platform/Services.h"
-
-#include <QRandomGenerator>
 
 namespace pakta {
 
@@ -15,15 +13,6 @@ public:
     int LogPixelsY() const override;
     int DesktopPixelsPerInchX() const override;
     QSizeF ScreenTwips() const override;
-};
-
-class ClockRandom : public RandomSource {
-public:
-    std::uint32_t nextDraw() override;
-    void reseed() override;
-
-private:
-    QRandomGenerator generator_;
 };
 
 class QtDialogs : public Dialogs {

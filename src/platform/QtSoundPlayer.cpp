@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/QtSoundPlayer.h"
+
+#include "platform/RegularFile.h"
+#include "platform/SoundBackend.h"
+#include "platform/WavHeader.h"
+
+#include <QCoreApplication>
+#include <QPluginLoader>
+
+namespace pakta {
+
+QtSoundPlayer::QtSoundPlayer() : QtSoundPlayer(QCoreApplication::applicationDirPath()) {}
+
+QtSoundPlayer::QtSoundPlayer(QString pluginDirectory) : pluginDirectory_(std::move(pluginDirectory)) {}
+
+// The plugin stays loaded until the program ends: Qt's audio threads may still run in it.
+QtSoundPlayer::~QtSoundPlayer() = default;
+
+void QtSoundPlayer::play(const QString& path)
+{
+    const std::optional<QByteArray> file = readRegularFile(path, kMaxFileBytes);
+    if (!file || !parseWav(*file))
+        return;
+    if (SoundBackend* sound = backend())
+        sound->play(*file);
+}
+
+SoundBackend* QtSoundPlayer::backend()
+{
+    if (backend_ != nullptr || loadFailed_)
+        return backend_;
+    loader_ = std::make_unique<QPluginLoader>(pluginDirectory_ + QLatin1Char('/') + QLatin1String(kPluginName));
+    backend_ = qobject_cast<SoundBackend*>(loader_->instance());
+    // A missing or broken plugin leaves the game silent, and is tried only once.
+    loadFailed_ = backend_ == nullptr;
+    return backend_;
+}
+
+}  // namespace pakta
