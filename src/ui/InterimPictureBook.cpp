@@ -3,9 +3,7 @@
 #include "pictures/PictureBook.h"
 
 #include "pictures/Pictures.h"
-#include "platform/DisplayMetrics.h"
 
-#include <cmath>
 
 namespace pakta {
 
@@ -73,13 +71,6 @@ QCursor PictureBook::handPointer()
 QIcon PictureBook::crownIcon()
 {
     return CrownIcon();
-}
-
-bool isLargeFontsSetting(double dotsPerInch)
-{
-    if (!std::isfinite(dotsPerInch) || dotsPerInch <= 0)
-        return false;
-    return std::nearbyint(1440.0 / dotsPerInch) == 12.0;
 }
 
 }  // namespace pakta
