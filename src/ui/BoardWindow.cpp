@@ -9,20 +9,21 @@
 #include "rules/Game.h"
 #include "rules/RandomSource.h"
 #include "ui/BoardLayout.h"
+#include "ui/ExampleViewer.h"
+#include "ui/HelpDialog.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/SlotWidget.h"
 #include "ui/WinDialog.h"
+#include "ui/WindowPlacement.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 
 namespace pakta {
 
@@ -88,10 +89,7 @@ BoardWindow::BoardWindow(PictureBook& pictures, const SystemServices& services, 
     syncAllSlots();
 
     setFixedSize(boardLayout::kClientSize);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -108,11 +106,11 @@ void BoardWindow::buildMenus()
     connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &QWidget::close);
 
     QMenu* help = bar->addMenu(tr("&Help"));
-    connect(help->addAction(tr("&Rules")), &QAction::triggered, this, [this] { openHelp(HelpView::Rules); });
+    connect(help->addAction(tr("&Rules")), &QAction::triggered, this, [this] { openHelp(HelpDialog::View::Rules); });
     help->addSeparator();
     connect(help->addAction(tr("&Example")), &QAction::triggered, this, &BoardWindow::openExample);
     help->addSeparator();
-    connect(help->addAction(tr("&About...")), &QAction::triggered, this, [this] { openHelp(HelpView::About); });
+    connect(help->addAction(tr("&About...")), &QAction::triggered, this, [this] { openHelp(HelpDialog::View::About); });
 }
 
 bool BoardWindow::refuseLargeFonts(const SystemServices& services)
@@ -135,13 +133,16 @@ SlotWidget* BoardWindow::slotWidget(int n) const
     return slots_.at(static_cast<std::size_t>(n - 1));
 }
 
-void BoardWindow::openHelp(HelpView view)
+void BoardWindow::openHelp(HelpDialog::View view)
 {
-    Q_UNUSED(view);
+    HelpDialog help(view, pictures_, services_, this);
+    help.exec();
 }
 
 void BoardWindow::openExample()
 {
+    ExampleViewer viewer(services_, this);
+    viewer.exec();
 }
 
 void BoardWindow::newGame()

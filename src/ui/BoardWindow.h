@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/HelpDialog.h"
+
 #include <QMainWindow>
 
 #include <array>
@@ -48,10 +50,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class HelpView { Rules, About };
-
     void buildMenus();
-    void openHelp(HelpView view);
+    void openHelp(HelpDialog::View view);
     void openExample();
     // Assistive technology's "Press" on slot n: what a click does, after the caller has returned,
     // and nothing while a modal window is open.

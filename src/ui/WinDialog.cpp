@@ -6,26 +6,14 @@
 #include "platform/SoundPlayer.h"
 #include "platform/SystemServices.h"
 #include "ui/BoardLayout.h"
+#include "ui/DialogFont.h"
+#include "ui/WindowPlacement.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace pakta {
-
-namespace {
-
-QFont labelFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(12);
-    font.setBold(true);
-    return font;
-}
-
-}  // namespace
 
 WinDialog::WinDialog(PictureBook& pictures, const SystemServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
@@ -47,7 +35,7 @@ WinDialog::WinDialog(PictureBook& pictures, const SystemServices& services, QWid
     label_->setGeometry(boardLayout::kWinLabel);
     label_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label_->setWordWrap(true);
-    label_->setFont(labelFont());
+    label_->setFont(dialogFont(12, true));
     QPalette white = label_->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     label_->setPalette(white);
@@ -56,10 +44,7 @@ WinDialog::WinDialog(PictureBook& pictures, const SystemServices& services, QWid
     ok_->raise();
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    centreOnScreen(*this);
 }
 
 void WinDialog::paintEvent(QPaintEvent*)
