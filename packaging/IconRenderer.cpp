@@ -3,10 +3,11 @@
 // writes OUTPUT_DIR/hicolor/<n>x<n>/apps/APP_ID.png for every size that desktops look for.
 // It runs at build time, so the installed icons always follow the program's own art.
 
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
@@ -24,11 +25,10 @@ int main(int argc, char* argv[])
     const QString root = QString::fromLocal8Bit(argv[1]);
     const QString id = QString::fromLocal8Bit(argv[2]);
 
-    const pakta::PictureRef crown = pakta::PictureRef::Of(pakta::PictureId::CrownIcon);
-    const int natural = pakta::PictureSize(crown).width();
+    const QIcon crown = pakta::PictureBook::crownIcon();
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        // The crown is drawn in vectors, so rendering at a ratio keeps it crisp at any size.
-        QImage image = pakta::RenderPicture(crown, static_cast<qreal>(size) / natural).toImage();
+        // The icon paints the crown's vectors at each size asked for, so every size is crisp.
+        QImage image = crown.pixmap(QSize(size, size), 1.0).toImage();
         image.setDevicePixelRatio(1.0);
         if (image.size() != QSize(size, size)) {
             std::fprintf(stderr, "the crown rendered at %d came out %d x %d\n", size, image.width(), image.height());

@@ -2,7 +2,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Twips.h"
-#include "pictures/Pictures.h"
+#include "forms/Pictures.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pictures/PictureId.h"
+#include "forms/PictureId.h"
 
 #include <QColor>
 #include <QString>

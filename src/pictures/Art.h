@@ -1,34 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "game/TileCodes.h"
-#include "pictures/PictureId.h"
+#include "rules/Domino.h"
 
 #include <QColor>
 #include <QRectF>
 #include <QSize>
-
-#include <optional>
 
 class QPainter;
 class QPainterPath;
 
 namespace pakta::art {
 
-// True for a store member that shows the 0-0 face: the 0-0 domino itself and every filler.
-bool IsZeroZeroFace(int store, int index);
-
-// Draws a picture into a painter whose logical coordinates span the picture's natural size.
-void Draw(QPainter& painter, PictureRef ref, QSize size);
-
-// The picture families, one file each. Every one paints the whole of its picture.
-void DrawTileFace(QPainter& painter, std::optional<Domino> domino, QSize size);  // TileFaces.cpp
-void DrawEmptySlot(QPainter& painter, QSize size);                              // Crown.cpp
-void DrawCrownIcon(QPainter& painter, QSize size);                              // Crown.cpp
-void DrawBoardBackground(QPainter& painter, QSize size);                        // BoardArt.cpp
-void DrawFunnelPicture(QPainter& painter, QSize size);                          // Ship.cpp
-void DrawWellDone(QPainter& painter, QSize size);                               // Signs.cpp
-void DrawMakerLogo(QPainter& painter, QSize size);                              // Signs.cpp
-void DrawHandPointer(QPainter& painter, QSize size);                            // HandPointer.cpp
+// The picture families, one file each. Every one paints the whole of its picture into a painter
+// whose logical coordinates span the picture's natural size.
+void DrawTileFace(QPainter& painter, Domino domino, QSize size);  // TileFaces.cpp
+void DrawEmptySlot(QPainter& painter, QSize size);                // Crown.cpp
+void DrawCrownIcon(QPainter& painter, QSize size);                // Crown.cpp
+void DrawBoardBackground(QPainter& painter, QSize size);          // BoardArt.cpp
+void DrawFunnelPicture(QPainter& painter, QSize size);            // Ship.cpp
+void DrawWellDone(QPainter& painter, QSize size);                 // Signs.cpp
+void DrawMakerLogo(QPainter& painter, QSize size);                // Signs.cpp
+void DrawHandPointer(QPainter& painter, QSize size);              // HandPointer.cpp
 
 // Shared between families.
 QPainterPath CrownPath(const QRectF& box);              // the crown silhouette filling the box

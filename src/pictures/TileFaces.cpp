@@ -1,4 +1,5 @@
-// The domino faces of the picture stores: a black tile seen slightly from above, its white
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The domino faces: a black tile seen slightly from above, its white
 // pips laid out like those of dice.
 #include "pictures/Art.h"
 #include "pictures/Palette.h"
@@ -6,6 +7,7 @@
 #include <QPainter>
 
 #include <array>
+#include <vector>
 
 namespace pakta::art {
 
@@ -55,7 +57,7 @@ void DrawPips(QPainter& painter, int number, const std::array<qreal, 3>& columns
 
 }  // namespace
 
-void DrawTileFace(QPainter& painter, std::optional<Domino> domino, QSize size)
+void DrawTileFace(QPainter& painter, Domino domino, QSize size)
 {
     const int faceWidth = size.width() - kSideShift;
     const QRect face(0, 0, faceWidth, kFaceHeight);
@@ -86,13 +88,11 @@ void DrawTileFace(QPainter& painter, std::optional<Domino> domino, QSize size)
 
     painter.fillRect(QRect(kDividerX, kDividerTop, 1, kDividerBottom - kDividerTop + 1), kTileWhite);
 
-    if (domino) {
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(kTileWhite);
-        DrawPips(painter, domino->low, kLeftColumns);
-        DrawPips(painter, domino->high, kRightColumns);
-    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kTileWhite);
+    DrawPips(painter, domino.low, kLeftColumns);
+    DrawPips(painter, domino.high, kRightColumns);
     painter.restore();
 }
 

@@ -4,7 +4,7 @@
 #include "game/frm_brd.h"
 #include "game/frm_win.h"
 #include "help/frm_help.h"
-#include "pictures/Pictures.h"
+#include "forms/Pictures.h"
 #include "support/FakeServices.h"
 
 #include <QFontInfo>

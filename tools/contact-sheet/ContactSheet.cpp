@@ -1,24 +1,24 @@
-// Renders every picture of the program, each store member too, at several device pixel ratios
-// onto one PNG, so that the drawings can be reviewed side by side.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders every picture of the program, and the face of every domino, at several device pixel
+// ratios onto one PNG, so that the drawings can be reviewed side by side.
 //
 //   pakta-contact-sheet OUT.png      (or: make contact-sheet)
 //
 // Pictures rendered for a ratio above 1 are shown at their device size, pixel for pixel.
-#include "forms/DialogFont.h"
-#include "game/TileCodes.h"
-#include "pictures/Pictures.h"
+#include "pictures/PictureBook.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
 
-using pakta::PictureId;
-using pakta::PictureRef;
+using pakta::Picture;
 
 constexpr int kSheetWidth = 2700;
 constexpr int kMargin = 16;
@@ -38,45 +38,35 @@ struct Section {
     std::vector<Item> items;
 };
 
-QString StoreCaption(int store, int index)
+std::vector<Section> sections()
 {
-    const auto domino = pakta::DominoOfStoreMember(store, index);
-    const QString name = QStringLiteral("%1/%2 ").arg(store).arg(index);
-    return domino ? name + QStringLiteral("%1-%2").arg(domino->low).arg(domino->high) : name + QStringLiteral("filler");
-}
-
-std::vector<Section> Sections()
-{
-    const std::vector<std::pair<PictureId, QString>> named = {
-        {PictureId::BoardBackground, QStringLiteral("board background")},
-        {PictureId::WellDone, QStringLiteral("Well Done!")},
-        {PictureId::MakerLogo, QStringLiteral("maker's logo")},
-        {PictureId::Funnel, QStringLiteral("funnel")},
-        {PictureId::EmptySlot, QStringLiteral("empty slot")},
-        {PictureId::CrownIcon, QStringLiteral("crown icon")},
-        {PictureId::HandPointer, QStringLiteral("hand pointer")},
+    const std::vector<std::pair<Picture, QString>> named = {
+        {Picture::Board, QStringLiteral("board")},
+        {Picture::WellDone, QStringLiteral("Well Done!")},
+        {Picture::MakerLogo, QStringLiteral("maker's logo")},
+        {Picture::Funnel, QStringLiteral("funnel")},
+        {Picture::EmptyCell, QStringLiteral("empty cell")},
+        {Picture::CrownIcon, QStringLiteral("crown icon")},
+        {Picture::HandPointer, QStringLiteral("hand pointer")},
     };
-    std::vector<Section> sections;
+    std::vector<Section> result;
     for (qreal dpr : {1.0, 1.5, 2.0}) {
-        Section s{QStringLiteral("Pictures at %1x").arg(dpr), {}};
-        for (const auto& [id, caption] : named)
-            s.items.push_back({caption, pakta::RenderPicture(PictureRef::Of(id), dpr)});
-        sections.push_back(std::move(s));
+        pakta::PictureBook book(dpr);
+        Section pictures{QStringLiteral("Pictures at %1x").arg(dpr), {}};
+        for (const auto& [which, caption] : named)
+            pictures.items.push_back({caption, book.picture(which)});
+        result.push_back(std::move(pictures));
+
+        Section faces{QStringLiteral("Tile faces at %1x").arg(dpr), {}};
+        for (pakta::Domino domino : pakta::dominoSet())
+            faces.items.push_back({QStringLiteral("%1-%2").arg(domino.low).arg(domino.high), book.tileFace(domino)});
+        result.push_back(std::move(faces));
     }
-    for (qreal dpr : {1.0, 2.0}) {
-        for (int store = 1; store <= pakta::kStoreCount; ++store) {
-            Section s{QStringLiteral("img_array%1 at %2x").arg(store).arg(dpr), {}};
-            for (int index = 0; index <= pakta::StoreLastIndex(store); ++index)
-                s.items.push_back(
-                    {StoreCaption(store, index), pakta::RenderPicture(PictureRef::StoreMember(store, index), dpr)});
-            sections.push_back(std::move(s));
-        }
-    }
-    return sections;
+    return result;
 }
 
 // A light checkerboard shows where a picture is transparent.
-void PaintCheckers(QPainter& painter, const QRect& area)
+void paintCheckers(QPainter& painter, const QRect& area)
 {
     constexpr int kSquare = 4;
     painter.fillRect(area, Qt::white);
@@ -86,13 +76,13 @@ void PaintCheckers(QPainter& painter, const QRect& area)
 }
 
 // Lays the sections out row by row; paints them when a painter is given, and returns the height.
-int Layout(const std::vector<Section>& sections, QPainter* painter)
+int layout(const std::vector<Section>& all, QPainter* painter)
 {
     int y = kMargin;
-    for (const Section& section : sections) {
+    for (const Section& section : all) {
         if (painter) {
             painter->setPen(kCaptionColour);
-            painter->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+            painter->setFont(QFont(QString(), 12, QFont::Bold));
             painter->drawText(QRect(kMargin, y, kSheetWidth, kHeadingHeight), Qt::AlignLeft | Qt::AlignVCenter,
                               section.heading);
         }
@@ -109,9 +99,9 @@ int Layout(const std::vector<Section>& sections, QPainter* painter)
             if (painter) {
                 QPixmap actual = item.picture;
                 actual.setDevicePixelRatio(1);
-                PaintCheckers(*painter, QRect(QPoint(x, y), size));
+                paintCheckers(*painter, QRect(QPoint(x, y), size));
                 painter->drawPixmap(x, y, actual);
-                painter->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+                painter->setFont(QFont(QString(), 8));
                 painter->drawText(QRect(x, y + size.height() + 2, std::max(size.width(), 80), kCaptionHeight),
                                   Qt::AlignLeft | Qt::AlignTop, item.caption);
             }
@@ -129,18 +119,17 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
         return 2;
     }
-    pakta::InstallDialogFont();
 
-    const std::vector<Section> sections = Sections();
-    QImage sheet(kSheetWidth, Layout(sections, nullptr), QImage::Format_RGB32);
+    const std::vector<Section> all = sections();
+    QImage sheet(kSheetWidth, layout(all, nullptr), QImage::Format_RGB32);
     sheet.fill(kSheetColour);
     QPainter painter(&sheet);
-    Layout(sections, &painter);
+    layout(all, &painter);
     painter.end();
     if (!sheet.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

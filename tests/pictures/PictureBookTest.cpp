@@ -1,15 +1,18 @@
-#include "pictures/Pictures.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pictures/PictureBook.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,11 +23,15 @@ const QColor kTileYellow(254, 210, 98);
 const QColor kBoardYellow(255, 214, 99);
 const QColor kBoardFrame(29, 43, 48);
 
-QImage Render(PictureRef ref, qreal dpr = 1.0)
+QImage Render(Picture which, qreal dpr = 1.0)
 {
-    return RenderPicture(ref, dpr).toImage();
+    return PictureBook(dpr).picture(which).toImage();
 }
 
+QImage RenderFace(Domino domino, qreal dpr = 1.0)
+{
+    return PictureBook(dpr).tileFace(domino).toImage();
+}
 // The colour of a logical pixel, read at its centre in a picture rendered for any ratio.
 QColor At(const QImage& image, qreal x, qreal y)
 {
@@ -62,7 +69,7 @@ QRect InkBounds(const QImage& image, const QRect& region, const std::function<bo
 
 struct SizeCase {
     const char* name;
-    PictureRef ref;
+    Picture picture;
     QSize size;
 };
 
@@ -76,8 +83,9 @@ class PictureSizes : public ::testing::TestWithParam<std::tuple<SizeCase, qreal>
 TEST_P(PictureSizes, HaveTheirLogicalSizeAtEveryRatio)
 {
     const auto& [c, dpr] = GetParam();
-    EXPECT_EQ(PictureSize(c.ref), c.size);
-    const QPixmap pixmap = RenderPicture(c.ref, dpr);
+    EXPECT_EQ(PictureBook::naturalSize(c.picture), c.size);
+    PictureBook book(dpr);
+    const QPixmap& pixmap = book.picture(c.picture);
     EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), c.size);
     EXPECT_EQ(pixmap.size(), c.size * dpr) << "device pixels grow with the ratio";
     EXPECT_EQ(pixmap.devicePixelRatio(), dpr);
@@ -85,43 +93,35 @@ TEST_P(PictureSizes, HaveTheirLogicalSizeAtEveryRatio)
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, PictureSizes,
-    ::testing::Combine(
-        ::testing::Values(SizeCase{"BoardBackground", PictureRef::Of(PictureId::BoardBackground), {604, 444}},
-                          SizeCase{"CrownIcon", PictureRef::Of(PictureId::CrownIcon), {32, 32}},
-                          SizeCase{"EmptySlot", PictureRef::Of(PictureId::EmptySlot), {96, 55}},
-                          SizeCase{"WellDone", PictureRef::Of(PictureId::WellDone), {404, 124}},
-                          SizeCase{"HandPointer", PictureRef::Of(PictureId::HandPointer), {32, 32}},
-                          SizeCase{"MakerLogo", PictureRef::Of(PictureId::MakerLogo), {136, 98}},
-                          SizeCase{"Funnel", PictureRef::Of(PictureId::Funnel), {104, 134}},
-                          SizeCase{"ZeroZero", PictureRef::StoreMember(1, 0), {95, 55}},
-                          SizeCase{"Filler", PictureRef::StoreMember(6, 9), {95, 55}},
-                          SizeCase{"SixSix", PictureRef::StoreMember(1, 12), {96, 55}},
-                          SizeCase{"ZeroOne", PictureRef::StoreMember(1, 1), {96, 55}}),
-        ::testing::Values(1.0, 1.5, 2.0)),
+    ::testing::Combine(::testing::Values(SizeCase{"Board", Picture::Board, {604, 444}},
+                                         SizeCase{"CrownIcon", Picture::CrownIcon, {32, 32}},
+                                         SizeCase{"EmptyCell", Picture::EmptyCell, {96, 55}},
+                                         SizeCase{"WellDone", Picture::WellDone, {404, 124}},
+                                         SizeCase{"HandPointer", Picture::HandPointer, {32, 32}},
+                                         SizeCase{"MakerLogo", Picture::MakerLogo, {136, 98}},
+                                         SizeCase{"Funnel", Picture::Funnel, {104, 134}}),
+                       ::testing::Values(1.0, 1.5, 2.0)),
     [](const auto& info) {
         const int percent = static_cast<int>(std::get<1>(info.param) * 100);
         return std::string(std::get<0>(info.param).name) + "At" + std::to_string(percent);
     });
 
-TEST(PictureNone, IsANullPixmap)
+TEST(TileFaceSizes, AreNarrowerOnlyForTheZeroZeroFaceAtEveryRatio)
 {
-    EXPECT_TRUE(PictureSize(PictureRef{}).isEmpty());
-    EXPECT_TRUE(RenderPicture(PictureRef{}, 1.0).isNull());
+    for (qreal dpr : {1.0, 1.5, 2.0}) {
+        PictureBook book(dpr);
+        for (Domino domino : dominoSet()) {
+            const QSize expected = domino == Domino{0, 0} ? QSize(95, 55) : QSize(96, 55);
+            EXPECT_EQ(PictureBook::tileFaceSize(domino), expected) << domino.low << "-" << domino.high;
+            const QPixmap& face = book.tileFace(domino);
+            EXPECT_EQ(face.deviceIndependentSize().toSize(), expected) << domino.low << "-" << domino.high << " at " << dpr;
+            EXPECT_EQ(face.size(), expected * dpr) << domino.low << "-" << domino.high << " at " << dpr;
+            EXPECT_EQ(face.devicePixelRatio(), dpr);
+        }
+    }
 }
 
 // --- Tile faces ----------------------------------------------------------------------------
-
-// The stores as the board's definition gives them: which domino each member shows; every other
-// index up to the store's last one holds a copy of the 0-0 face.
-const std::map<std::pair<int, int>, std::pair<int, int>> kStoreTable = {
-    {{1, 0}, {0, 0}},  {{1, 1}, {0, 1}},  {{1, 2}, {0, 2}},  {{1, 3}, {0, 3}},  {{1, 4}, {0, 4}},
-    {{1, 5}, {0, 5}},  {{1, 6}, {0, 6}},  {{1, 10}, {4, 6}}, {{1, 11}, {5, 6}}, {{1, 12}, {6, 6}},
-    {{2, 2}, {1, 1}},  {{2, 3}, {1, 2}},  {{2, 4}, {1, 3}},  {{2, 5}, {1, 4}},  {{2, 6}, {1, 5}},
-    {{2, 7}, {1, 6}},  {{3, 4}, {2, 2}},  {{3, 5}, {2, 3}},  {{3, 6}, {2, 4}},  {{3, 7}, {2, 5}},
-    {{3, 8}, {2, 6}},  {{4, 6}, {3, 3}},  {{4, 7}, {3, 4}},  {{4, 8}, {3, 5}},  {{4, 9}, {3, 6}},
-    {{5, 8}, {4, 4}},  {{5, 9}, {4, 5}},  {{6, 10}, {5, 5}},
-};
-constexpr std::array<int, 6> kStoreLastIndex = {12, 7, 8, 9, 9, 10};
 
 // The pip grid of a face: three columns per half, three rows; pip patterns as on dice.
 constexpr std::array<qreal, 3> kLeftColumns = {13, 24, 35.5};
@@ -167,56 +167,40 @@ std::optional<int> DecodeHalf(const Grid& g)
     return std::nullopt;
 }
 
-struct MemberCase {
-    int store;
-    int index;
-    int low, high;
-    bool filler;
+struct FaceCase {
+    Domino domino;
     qreal dpr;
 };
 
-void PrintTo(const MemberCase& c, std::ostream* os)
+void PrintTo(const FaceCase& c, std::ostream* os)
 {
-    *os << "img_array" << c.store << "(" << c.index << ") at " << c.dpr << "x";
+    *os << c.domino.low << "-" << c.domino.high << " at " << c.dpr << "x";
 }
 
-std::vector<MemberCase> EveryStoreMember()
+std::vector<FaceCase> EveryFace()
 {
-    std::vector<MemberCase> cases;
-    for (qreal dpr : {1.0, 2.0})
-        for (int store = 1; store <= 6; ++store)
-            for (int index = 0; index <= kStoreLastIndex[static_cast<std::size_t>(store - 1)]; ++index) {
-                const auto it = kStoreTable.find({store, index});
-                const bool filler = it == kStoreTable.end();
-                const auto domino = filler ? std::pair(0, 0) : it->second;
-                cases.push_back({store, index, domino.first, domino.second, filler, dpr});
-            }
+    std::vector<FaceCase> cases;
+    for (qreal dpr : {1.0, 1.5, 2.0})
+        for (Domino domino : dominoSet())
+            cases.push_back({domino, dpr});
     return cases;
 }
 
-class StoreMember : public ::testing::TestWithParam<MemberCase> {
+class TileFace : public ::testing::TestWithParam<FaceCase> {
 protected:
-    QImage face = Render(PictureRef::StoreMember(GetParam().store, GetParam().index), GetParam().dpr);
+    QImage face = RenderFace(GetParam().domino, GetParam().dpr);
 };
 
-TEST_P(StoreMember, ReadsBackAsItsDominoFromThePipGrid)
+TEST_P(TileFace, ReadsBackAsItsDominoFromThePipGrid)
 {
-    const MemberCase& c = GetParam();
-    EXPECT_EQ(DecodeHalf(ReadHalf(face, kLeftColumns)), c.low) << "left half";
-    EXPECT_EQ(DecodeHalf(ReadHalf(face, kRightColumns)), c.high) << "right half";
+    const FaceCase& c = GetParam();
+    EXPECT_EQ(DecodeHalf(ReadHalf(face, kLeftColumns)), c.domino.low) << "left half";
+    EXPECT_EQ(DecodeHalf(ReadHalf(face, kRightColumns)), c.domino.high) << "right half";
 }
 
-TEST_P(StoreMember, IsNarrowerOnlyForTheZeroZeroFace)
+TEST_P(TileFace, HasTheDividerTheShiftedSideAndTheYellowCorners)
 {
-    const MemberCase& c = GetParam();
-    const bool zeroZero = c.filler || (c.low == 0 && c.high == 0);
-    EXPECT_EQ(PictureSize(PictureRef::StoreMember(c.store, c.index)), zeroZero ? QSize(95, 55) : QSize(96, 55));
-}
-
-TEST_P(StoreMember, HasTheDividerTheShiftedSideAndTheYellowCorners)
-{
-    const int width = PictureSize(PictureRef::StoreMember(GetParam().store, GetParam().index)).width();
-    const int right = width - 1;
+    const int right = PictureBook::tileFaceSize(GetParam().domino).width() - 1;
     for (int y = 3; y <= 43; ++y)
         EXPECT_TRUE(IsWhite(At(face, 47, y))) << "divider at row " << y;
     EXPECT_TRUE(IsBlack(At(face, 45, 20)) && IsBlack(At(face, 49, 20))) << "the divider is a thin line";
@@ -234,17 +218,17 @@ TEST_P(StoreMember, HasTheDividerTheShiftedSideAndTheYellowCorners)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, StoreMember, ::testing::ValuesIn(EveryStoreMember()), [](const auto& info) {
-    const MemberCase& c = info.param;
-    return "Store" + std::to_string(c.store) + "Index" + std::to_string(c.index) + "At" +
-           std::to_string(static_cast<int>(c.dpr)) + "x";
+INSTANTIATE_TEST_SUITE_P(EveryDomino, TileFace, ::testing::ValuesIn(EveryFace()), [](const auto& info) {
+    const FaceCase& c = info.param;
+    return "Domino" + std::to_string(c.domino.low) + std::to_string(c.domino.high) + "At" +
+           std::to_string(static_cast<int>(c.dpr * 100));
 });
 
 // --- The other pictures --------------------------------------------------------------------
 
-TEST(BoardBackground, IsAYellowFieldInATwoPixelFrameWithTheSlotAreaEmpty)
+TEST(Board, IsAYellowFieldInATwoPixelFrameWithTheSlotAreaEmpty)
 {
-    const QImage board = Render(PictureRef::Of(PictureId::BoardBackground));
+    const QImage board = Render(Picture::Board);
     for (int x = 0; x < 604; ++x)
         for (int y : {0, 1, 442, 443})
             ASSERT_EQ(board.pixelColor(x, y), kBoardFrame) << x << ", " << y;
@@ -256,9 +240,9 @@ TEST(BoardBackground, IsAYellowFieldInATwoPixelFrameWithTheSlotAreaEmpty)
     EXPECT_TRUE(InkBounds(board, empty, [](const QColor& c) { return c != kBoardYellow; }).isNull());
 }
 
-TEST(BoardBackground, WritesTheNameAndSubtitleWhereTheyBelong)
+TEST(Board, WritesTheNameAndSubtitleWhereTheyBelong)
 {
-    const QImage board = Render(PictureRef::Of(PictureId::BoardBackground));
+    const QImage board = Render(Picture::Board);
     const QRect name = InkBounds(board, QRect(2, 330, 400, 72), IsOrangeRed);
     EXPECT_NEAR(name.top(), 343, 1);
     EXPECT_NEAR(name.bottom(), 399, 1);
@@ -270,9 +254,9 @@ TEST(BoardBackground, WritesTheNameAndSubtitleWhereTheyBelong)
     EXPECT_NEAR(subtitle.right(), 305, 2);
 }
 
-TEST(BoardBackground, KeepsTheShipInsideItsCorner)
+TEST(Board, KeepsTheShipInsideItsCorner)
 {
-    const QImage board = Render(PictureRef::Of(PictureId::BoardBackground));
+    const QImage board = Render(Picture::Board);
     const QRect ship = InkBounds(board, QRect(404, 302, 198, 140), [](const QColor& c) { return c != kBoardYellow; });
     EXPECT_TRUE(QRect(414, 322, 184, 117).contains(ship)) << ship.x() << "," << ship.y() << " " << ship.width()
                                                           << "x" << ship.height();
@@ -282,7 +266,7 @@ TEST(BoardBackground, KeepsTheShipInsideItsCorner)
 
 TEST(WellDone, IsBlackLetteringInAFramedWhiteField)
 {
-    const QImage picture = Render(PictureRef::Of(PictureId::WellDone));
+    const QImage picture = Render(Picture::WellDone);
     const QRect inside(2, 2, 400, 120);
     for (int x = 0; x < 404; ++x)
         for (int y : {0, 1, 122, 123})
@@ -301,26 +285,76 @@ TEST(WellDone, IsBlackLetteringInAFramedWhiteField)
 
 TEST(HandPointer, HasItsFingertipOnTheHotSpot)
 {
-    const QImage hand = Render(PictureRef::Of(PictureId::HandPointer));
+    const QImage hand = Render(Picture::HandPointer);
     EXPECT_TRUE(IsWhite(hand.pixelColor(12, 9))) << "inside the fingertip";
     EXPECT_TRUE(IsBlack(hand.pixelColor(12, 8))) << "the tip's outline";
     EXPECT_EQ(hand.pixelColor(12, 6).alpha(), 0) << "nothing above the tip";
     EXPECT_EQ(hand.pixelColor(0, 0).alpha(), 0);
-    EXPECT_EQ(HandPointerCursor(1.0).hotSpot(), QPoint(12, 9));
+}
+
+TEST(HandPointer, IsAPointerWithItsHotSpotAtTheFingertipAtEveryRatio)
+{
+    for (qreal dpr : {1.0, 1.5, 2.0}) {
+        PictureBook book(dpr);
+        const QCursor pointer = book.handPointer();
+        EXPECT_EQ(pointer.hotSpot(), QPoint(12, 9)) << "at " << dpr;
+        EXPECT_EQ(pointer.pixmap().cacheKey(), book.picture(Picture::HandPointer).cacheKey())
+            << "the pointer shows the book's own picture at " << dpr;
+    }
 }
 
 TEST(CrownIcon, IsABlackCrownOnATransparentGround)
 {
-    const QImage crown = Render(PictureRef::Of(PictureId::CrownIcon));
+    const QImage crown = Render(Picture::CrownIcon);
     EXPECT_EQ(crown.pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(crown.pixelColor(31, 31).alpha(), 0);
     EXPECT_TRUE(IsBlack(crown.pixelColor(16, 20)));
-    EXPECT_FALSE(CrownIcon().availableSizes().isEmpty());
+    const QIcon icon = PictureBook::crownIcon();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_FALSE(icon.availableSizes().isEmpty()) << "window systems pick the sizes they send from this list";
 }
 
-TEST(EmptySlot, IsAYellowFieldWithAnOliveCrownInTheMiddle)
+QImage DevicePixels(const QPixmap& pixmap)
 {
-    const QImage slot = Render(PictureRef::Of(PictureId::EmptySlot));
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(1.0);
+    return image;
+}
+
+TEST(CrownIcon, AtTheNaturalSizeAndItsDoubleIsTheCrownPicture)
+{
+    const QIcon icon = PictureBook::crownIcon();
+    EXPECT_EQ(DevicePixels(icon.pixmap(QSize(32, 32), 1.0)), DevicePixels(PictureBook(1.0).picture(Picture::CrownIcon)));
+    EXPECT_EQ(DevicePixels(icon.pixmap(QSize(64, 64), 1.0)), DevicePixels(PictureBook(2.0).picture(Picture::CrownIcon)));
+    const QPixmap forScaledScreen = icon.pixmap(QSize(32, 32), 2.0);
+    EXPECT_EQ(forScaledScreen.size(), QSize(64, 64));
+    EXPECT_EQ(forScaledScreen.devicePixelRatio(), 2.0);
+    EXPECT_EQ(DevicePixels(forScaledScreen), DevicePixels(PictureBook(2.0).picture(Picture::CrownIcon)));
+}
+
+// Every size is painted whole: compared with a large drawing smoothly scaled down, no pixel is
+// far off. A crown painted at the natural scale and cut to a small icon fails this at once.
+TEST(CrownIcon, PaintsTheWholeCrownAtEverySizeAskedFor)
+{
+    const QImage large = DevicePixels(PictureBook(8.0).picture(Picture::CrownIcon));
+    const QIcon icon = PictureBook::crownIcon();
+    for (int side : {16, 22, 24, 48, 100, 256}) {
+        const QImage painted = DevicePixels(icon.pixmap(QSize(side, side), 1.0));
+        ASSERT_EQ(painted.size(), QSize(side, side));
+        const QImage reference = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        int worst = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                worst = std::max(worst, std::abs(painted.pixelColor(x, y).alpha() - reference.pixelColor(x, y).alpha()));
+        EXPECT_LT(worst, 128) << "at " << side;
+        EXPECT_EQ(painted.pixelColor(0, 0).alpha(), 0) << "at " << side;
+        EXPECT_EQ(painted.pixelColor(side - 1, side - 1).alpha(), 0) << "at " << side;
+    }
+}
+
+TEST(EmptyCell, IsAYellowFieldWithAnOliveCrownInTheMiddle)
+{
+    const QImage slot = Render(Picture::EmptyCell);
     EXPECT_EQ(slot.pixelColor(10, 10), kTileYellow);
     EXPECT_EQ(slot.pixelColor(85, 45), kTileYellow);
     auto olive = [](const QColor& c) { return c.red() < 160 && c.green() < 160 && c.blue() < 60 && c.green() > 80; };
@@ -331,7 +365,7 @@ TEST(EmptySlot, IsAYellowFieldWithAnOliveCrownInTheMiddle)
 
 TEST(MakerLogo, IsYellowLetteringWithAWhiteTaglineOnBlack)
 {
-    const QImage logo = Render(PictureRef::Of(PictureId::MakerLogo));
+    const QImage logo = Render(Picture::MakerLogo);
     EXPECT_TRUE(IsBlack(logo.pixelColor(0, 0)));
     EXPECT_TRUE(IsBlack(logo.pixelColor(135, 97)));
     auto yellow = [](const QColor& c) { return c.red() > 230 && c.green() > 190 && c.blue() < 60; };
@@ -343,32 +377,53 @@ TEST(MakerLogo, IsYellowLetteringWithAWhiteTaglineOnBlack)
 
 TEST(Funnel, WritesTheNameOverAFunnelOnYellow)
 {
-    const QImage funnel = Render(PictureRef::Of(PictureId::Funnel));
+    const QImage funnel = Render(Picture::Funnel);
     EXPECT_EQ(funnel.pixelColor(100, 130), kBoardYellow);
     const QRect name = InkBounds(funnel, QRect(0, 0, 104, 134), IsOrangeRed);
     EXPECT_GT(name.width(), 60) << "the name runs across the picture";
     EXPECT_GT(name.height(), 50) << "rising diagonally";
 }
 
-// --- Identity -------------------------------------------------------------------------------
+// --- Sharing -------------------------------------------------------------------------------
 
-TEST(RenderPicture, GivesEveryCallAPixmapOfItsOwn)
+TEST(PictureBook, HandsOutTheVerySamePixmapEveryTimeAPictureIsAskedFor)
 {
-    // An empty cell is recognised by holding the very picture of img_blank; no other rendering
-    // may share its identity, not even another rendering of the empty slot.
-    const QPixmap blank = RenderPicture(PictureRef::Of(PictureId::EmptySlot), 1.0);
-    std::set<qint64> keys = {blank.cacheKey()};
-    keys.insert(RenderPicture(PictureRef::Of(PictureId::EmptySlot), 1.0).cacheKey());
-    int rendered = 2;
-    for (int store = 1; store <= 6; ++store)
-        for (int index = 0; index <= kStoreLastIndex[static_cast<std::size_t>(store - 1)]; ++index) {
-            keys.insert(RenderPicture(PictureRef::StoreMember(store, index), 1.0).cacheKey());
-            ++rendered;
-        }
-    EXPECT_EQ(keys.size(), static_cast<std::size_t>(rendered));
-    EXPECT_EQ(RenderPicture(PictureRef::StoreMember(1, 0), 1.0).toImage(),
-              RenderPicture(PictureRef::StoreMember(2, 0), 1.0).toImage())
-        << "a filler is an exact copy of the 0-0 face";
+    PictureBook book(1.5);
+    const QPixmap& board = book.picture(Picture::Board);
+    const QPixmap& face = book.tileFace(Domino{2, 5});
+    const qint64 boardKey = board.cacheKey();
+    const qint64 faceKey = face.cacheKey();
+    // Asking for everything else in between moves nothing.
+    for (Domino domino : dominoSet())
+        book.tileFace(domino);
+    for (Picture which : {Picture::EmptyCell, Picture::WellDone, Picture::CrownIcon, Picture::HandPointer,
+                          Picture::MakerLogo, Picture::Funnel})
+        book.picture(which);
+    EXPECT_EQ(&book.picture(Picture::Board), &board);
+    EXPECT_EQ(book.picture(Picture::Board).cacheKey(), boardKey);
+    EXPECT_EQ(&book.tileFace(Domino{2, 5}), &face);
+    EXPECT_EQ(book.tileFace(Domino{2, 5}).cacheKey(), faceKey);
+}
+
+TEST(PictureBook, DrawsEveryDominoAndEveryPictureDifferently)
+{
+    PictureBook book(1.0);
+    std::vector<std::pair<std::string, QImage>> drawings;
+    std::set<qint64> keys;
+    for (Domino domino : dominoSet()) {
+        drawings.emplace_back(std::to_string(domino.low) + "-" + std::to_string(domino.high),
+                              book.tileFace(domino).toImage());
+        keys.insert(book.tileFace(domino).cacheKey());
+    }
+    for (Picture which : {Picture::Board, Picture::EmptyCell, Picture::WellDone, Picture::CrownIcon,
+                          Picture::HandPointer, Picture::MakerLogo, Picture::Funnel}) {
+        drawings.emplace_back("picture " + std::to_string(static_cast<int>(which)), book.picture(which).toImage());
+        keys.insert(book.picture(which).cacheKey());
+    }
+    EXPECT_EQ(keys.size(), drawings.size()) << "no two pictures share a pixmap";
+    for (std::size_t i = 0; i < drawings.size(); ++i)
+        for (std::size_t j = i + 1; j < drawings.size(); ++j)
+            EXPECT_NE(drawings[i].second, drawings[j].second) << drawings[i].first << " and " << drawings[j].first;
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "pictures/PictureId.h"
+// The window definitions name their pictures by store and index; this maps those names onto
+// PictureBook until the definitions are gone.
+#include "forms/PictureId.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -14,7 +17,7 @@ QSize PictureSize(PictureRef ref);
 
 // A picture at its natural size, rendered for a device pixel ratio so that it stays crisp on
 // scaled desktops. Every call returns a pixmap of its own (its own cacheKey), even for the
-// same picture. A null pixmap for PictureId::None.
+// same picture: controls compare pictures by identity. A null pixmap for PictureId::None.
 QPixmap RenderPicture(PictureRef ref, qreal devicePixelRatio);
 
 // The pointing-hand pointer (hot spot at 12, 9) and the program's crown icon.
