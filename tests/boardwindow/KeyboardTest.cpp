@@ -3,6 +3,7 @@
 #include "BoardWindowFixture.h"
 
 #include "ui/BoardLayout.h"
+#include "ui/KeyboardFocus.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -184,6 +185,44 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Move", [] { auto v = kColumnsOneAndTwoCleared; v.push_back(26); return v; }(), 2},
                       KeyCase{"Win", {21, 22, 16, 17, 11, 12, 6, 7, 1, 2, 23, 24, 18, 19, 13, 14, 8, 9, 3, 4, 25, 26,
                                       20, 27, 15, 28, 10, 1, 1}, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FocusCase {
+    const char* name;
+    std::vector<int> clicks;  // on the straight win's deal first
+    int from;
+    std::optional<FocusMove> move;  // none: settle where the mark stands
+    int expected;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FocusWalk : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusWalk, GoesToTheNearestSlotThatTakesClicksThatWay)
+{
+    const FocusCase& c = GetParam();
+    Game game;
+    game.newGame(straightWinDeal());
+    for (int n : c.clicks)
+        game.click(n);
+    EXPECT_EQ(c.move ? moveFocus(game, c.from, *c.move) : settleFocus(game, c.from), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FocusWalk,
+    ::testing::Values(FocusCase{"FirstArrowLandsOnTheBottomRowsFirstSlot", {}, 0, std::nullopt, 21},
+                      FocusCase{"AlongTheBottomRow", {}, 21, FocusMove::Right, 22},
+                      FocusCase{"FromColumnFiveToTheNearestOfTheSideColumn", {}, 25, FocusMove::Right, 28},
+                      FocusCase{"BackFromTheSideColumnToColumnFive", {}, 28, FocusMove::Left, 25},
+                      FocusCase{"DownTheSideColumn", {}, 26, FocusMove::Down, 27},
+                      FocusCase{"NothingFreeAboveStaysPut", {}, 21, FocusMove::Up, 21},
+                      FocusCase{"UpToAnUncoveredTileNearby", {21, 22}, 23, FocusMove::Up, 17},
+                      FocusCase{"ATakenSlotSettlesOnTheNearestFreeOne", {21, 22}, 21, std::nullopt, 16},
+                      FocusCase{"AFreeSlotKeepsTheMark", {}, 27, std::nullopt, 27}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Accessibility : public KeyboardPlay {};
