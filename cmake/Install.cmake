@@ -20,6 +20,8 @@ set(PAKTA_PROGRAM_DIR "lib/pakta")
 target_compile_definitions(pakta PRIVATE PAKTA_APP_ID="${PAKTA_APP_ID}")
 
 install(TARGETS pakta RUNTIME DESTINATION ${PAKTA_PROGRAM_DIR})
+# The sound plugin sits beside the program, where it looks for it on the first applause.
+install(TARGETS pakta_sound_qtmultimedia LIBRARY DESTINATION ${PAKTA_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${PAKTA_PROGRAM_DIR})
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/bin-link)
 file(CREATE_LINK ../${PAKTA_PROGRAM_DIR}/pakta ${CMAKE_BINARY_DIR}/bin-link/pakta SYMBOLIC)
