@@ -17,7 +17,7 @@ namespace pakta {
 // Every picture other than the tile faces, each drawn in code.
 enum class Picture : std::uint8_t { Board, EmptyCell, WellDone, CrownIcon, HandPointer, MakerLogo, Funnel };
 
-inline constexpr int kPictureCount = 7;
+inline constexpr int kPictureCount = static_cast<int>(Picture::Funnel) + 1;
 
 // One shared pixmap per distinct picture, drawn when first asked for, for one device pixel
 // ratio. A window keeps one book and hands out references into it: asking twice gives the very

@@ -2,6 +2,7 @@
 #include "pictures/PictureBook.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +383,19 @@ TEST(Funnel, WritesTheNameOverAFunnelOnYellow)
     const QRect name = InkBounds(funnel, QRect(0, 0, 104, 134), IsOrangeRed);
     EXPECT_GT(name.width(), 60) << "the name runs across the picture";
     EXPECT_GT(name.height(), 50) << "rising diagonally";
+}
+
+TEST(CrownIcon, PaintedIntoAWideRectangleIsCentredAtItsHeight)
+{
+    const QIcon icon = PictureBook::crownIcon();
+    QImage canvas(40, 24, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    icon.paint(&painter, canvas.rect());
+    painter.end();
+    EXPECT_EQ(canvas.copy(8, 0, 24, 24), DevicePixels(icon.pixmap(QSize(24, 24), 1.0)));
+    EXPECT_TRUE(InkBounds(canvas, QRect(0, 0, 8, 24), [](const QColor& c) { return c.alpha() > 0; }).isNull());
+    EXPECT_TRUE(InkBounds(canvas, QRect(32, 0, 8, 24), [](const QColor& c) { return c.alpha() > 0; }).isNull());
 }
 
 // --- Sharing -------------------------------------------------------------------------------
