@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"FromColumnFiveToTheNearestOfTheSideColumn", {}, 25, FocusMove::Right, 28},
                       FocusCase{"BackFromTheSideColumnToColumnFive", {}, 28, FocusMove::Left, 25},
                       FocusCase{"DownTheSideColumn", {}, 26, FocusMove::Down, 27},
-                      FocusCase{"NothingFreeAboveStaysPut", {}, 21, FocusMove::Up, 21},
+                      FocusCase{"NothingThatWayStaysPut", {}, 28, FocusMove::Right, 28},
                       FocusCase{"UpToAnUncoveredTileNearby", {21, 22}, 23, FocusMove::Up, 17},
                       FocusCase{"ATakenSlotSettlesOnTheNearestFreeOne", {21, 22}, 21, std::nullopt, 16},
                       FocusCase{"AFreeSlotKeepsTheMark", {}, 27, std::nullopt, 27}),
