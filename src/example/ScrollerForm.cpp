@@ -3,16 +3,27 @@
 #include "forms/Controls.h"
 #include "forms/Definitions.h"
 #include "game/Int16Math.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace pakta {
+
+namespace {
+
+// Far above any picture worth showing at 16 megapixels; a cap, so that the file is never read
+// whole if it is something else entirely.
+constexpr qint64 kMaxPictureFileBytes = 64 * 1024 * 1024;
+
+}  // namespace
 
 ScrollerForm::ScrollerForm()
     : Form(ScrollerForm_Definition()),
@@ -35,7 +46,13 @@ QPixmap ScrollerForm::LoadExamplePicture(const QString& path)
     // The header's size is checked before anything is decoded, so a file that claims a
     // huge picture costs nothing; the reader's own limit backs that up for formats that
     // cannot tell their size in advance.
-    QImageReader reader(path);
+    // Read through the non-blocking regular-file reader: a named pipe at the path must not hang.
+    std::optional<QByteArray> bytes = readRegularFile(path, kMaxPictureFileBytes);
+    if (!bytes)
+        return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)));
     const QSize size = reader.size();
     if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > kMaxPicturePixels)

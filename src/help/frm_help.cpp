@@ -2,6 +2,7 @@
 
 #include "forms/Controls.h"
 #include "forms/Definitions.h"
+#include "platform/RegularFile.h"
 #include "platform/Services.h"
 
 #include <QEvent>
@@ -152,20 +153,15 @@ QString frm_help::ReadHelpFile(QString Path)
     // Read whole at every request, as bytes. What is not a readable regular file (missing,
     // a directory, no permission, a pipe that would block) reads as the empty text, with no
     // message: the window simply shows nothing.
-    const QFileInfo info(Path);
-    if (!info.isFile())
+    const std::optional<RegularFileStart> start = readRegularFileStart(Path, kMaxHelpFileBytes);
+    if (!start)
         return {};
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const qint64 length = file.size();
+    const qint64 length = start->size;
     // Showing a text blocks the only thread, and the text box's layout time depends on the
     // text's shape as much as on its length: 128 KiB of short lines take some 30 ms, of
     // blank lines some 0.8 s. So a help file is shown up to 128 KiB (over forty pages, a
     // few times the whole GPL) and a closing line tells that the rest was left out.
-    const QByteArray bytes = file.read(std::min(length, kMaxHelpFileBytes));
-    file.close();
-    QString text = DecodeHelpBytes(bytes);
+    QString text = DecodeHelpBytes(start->bytes);
     if (length > kMaxHelpFileBytes) {
         text += QStringLiteral("\r\n\r\n[The rest of this file was left out: it is %1 bytes long and only the first "
                                "%2 bytes are shown.]")

@@ -46,10 +46,14 @@ bool isRegularFile(const QString& path)
     return !native.isEmpty() && ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
+namespace {
+
+// Reads up to `limit` bytes and tells the file's size; one byte past what the caller wants
+// shows that a file grew since it was measured.
+std::optional<RegularFileStart> readStart(const QString& path, qint64 limit)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (native.isEmpty() || maxBytes < 0)
+    if (native.isEmpty() || limit < 0)
         return std::nullopt;
     // Opened without blocking and checked through the descriptor itself: a named pipe put at the
     // path is refused rather than waited on, and the file checked is the file read.
@@ -57,18 +61,19 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
     if (file.get() < 0)
         return std::nullopt;
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes)
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
 
-    // Read up to one byte past the cap, in case the file grew since fstat().
-    QByteArray content;
-    content.resize(static_cast<qsizetype>(info.st_size) + 1);
+    RegularFileStart start;
+    start.size = static_cast<qint64>(info.st_size);
+    QByteArray& content = start.bytes;
+    content.resize(static_cast<qsizetype>(std::min<qint64>(start.size + 1, limit)));
     qsizetype filled = 0;
     for (;;) {
         if (filled == content.size()) {
-            if (content.size() > maxBytes)
-                return std::nullopt;
-            content.resize(std::min<qsizetype>(content.size() * 2 + 1, static_cast<qsizetype>(maxBytes) + 1));
+            if (content.size() >= limit)
+                break;
+            content.resize(static_cast<qsizetype>(std::min<qint64>(2 * qint64(content.size()) + 1, limit)));
         }
         const ssize_t got = ::read(file.get(), content.data() + filled, static_cast<size_t>(content.size() - filled));
         if (got < 0) {
@@ -80,10 +85,31 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
             break;
         filled += got;
     }
-    if (filled > maxBytes)
-        return std::nullopt;
     content.truncate(filled);
-    return content;
+    start.size = std::max<qint64>(start.size, filled);
+    return start;
+}
+
+}  // namespace
+
+std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
+{
+    if (maxBytes < 0)
+        return std::nullopt;
+    std::optional<RegularFileStart> start = readStart(path, maxBytes + 1);
+    if (!start || start->size > maxBytes)
+        return std::nullopt;
+    return std::move(start->bytes);
+}
+
+std::optional<RegularFileStart> readRegularFileStart(const QString& path, qint64 maxBytes)
+{
+    if (maxBytes < 0)
+        return std::nullopt;
+    std::optional<RegularFileStart> start = readStart(path, maxBytes + 1);
+    if (start)
+        start->bytes.truncate(static_cast<qsizetype>(std::min<qint64>(start->bytes.size(), maxBytes)));
+    return start;
 }
 
 #else
@@ -105,6 +131,19 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
     if (content.size() > maxBytes || file.error() != QFileDevice::NoError)
         return std::nullopt;
     return content;
+}
+
+std::optional<RegularFileStart> readRegularFileStart(const QString& path, qint64 maxBytes)
+{
+    if (!isRegularFile(path) || maxBytes < 0)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    RegularFileStart start{file.read(maxBytes), file.size()};
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return start;
 }
 
 #endif

@@ -16,4 +16,14 @@ bool isRegularFile(const QString& path);
 // file, larger than `maxBytes` or unreadable.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 
+// The first bytes of a regular file that may be longer than the program shows of it.
+struct RegularFileStart {
+    QByteArray bytes;  // at most the `maxBytes` asked for
+    qint64 size = 0;   // the whole file's size
+};
+
+// The first `maxBytes` of the regular file at `path` and its whole size, or nothing when it is
+// missing, not a regular file or unreadable.
+std::optional<RegularFileStart> readRegularFileStart(const QString& path, qint64 maxBytes);
+
 }  // namespace pakta

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running game's board from outside through AT-SPI, as a screen reader does, while
 a player uses the keyboard. Run inside a D-Bus session: dbus-run-session -- atspi_test.py PAKTA
 """
@@ -56,6 +57,11 @@ class ScreenReaderView(unittest.TestCase):
                 return sorted(found, key=lambda n: int(n.name.split(":")[0].split()[1]))
 
             self.assertEqual(len(slots()), 28)
+            # Nothing dealt yet: no slot passes for a free tile.
+            for s in slots():
+                self.assertEqual(s.description, "no game dealt", s.name)
+            status = find(root, lambda n: n.description == "what the last move did")[0]
+            self.assertTrue(status.name.startswith("No game dealt yet"), status.name)
             d.keys("alt+f", "n")
             d.wait(lambda: all("domino" in s.name for s in slots()), "dominoes named after the deal")
             for s in slots():
@@ -69,7 +75,6 @@ class ScreenReaderView(unittest.TestCase):
             d.keys("space")
             d.wait(lambda: focused.getState().contains(pyatspi.STATE_SELECTED), "the slot to be selected")
             self.assertEqual(focused.description, "selected")
-            status = find(root, lambda n: n.description == "what the last move did")[0]
             domino = focused.name.split("domino ")[1]
             self.assertEqual(status.name, "Selected " + domino)
 

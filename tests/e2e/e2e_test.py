@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the built game on a real X server (Xvfb with openbox) and plays it from outside,
 with real X input through xdotool, checking what the screen shows.
 
@@ -249,6 +250,24 @@ class EndToEnd(unittest.TestCase):
             d.gone(EXAMPLE)
 
             d.keys("alt+f", "x")  # File > Exit
+            self.assertEqual(self.proc.wait(timeout=10), 0)
+
+    def test_a_minimised_modal_window_comes_back_with_the_board(self):
+        with Desktop() as d:
+            self.start(d)
+            board = d.window(BOARD)
+            d.xdo("windowactivate", "--sync", str(board))
+            d.keys("alt+h", "r")  # Help > Rules: modal over the board
+            help_window = d.window(HELP)
+            d.xdo("windowminimize", "--sync", str(help_window))
+            d.gone(HELP)
+            d.xdo("windowactivate", str(board))
+            d.window(HELP)  # raised again: the board is not left dead under a hidden dialog
+            d.wait(lambda: int(d.xdo("getactivewindow").strip() or 0) == d.windows(HELP)[0],
+                   "the help window to take the focus")
+            d.keys("Return")  # its OK button
+            d.gone(HELP)
+            d.keys("alt+f", "x")
             self.assertEqual(self.proc.wait(timeout=10), 0)
 
     def test_a_large_fonts_desktop_is_refused_before_the_board_shows(self):

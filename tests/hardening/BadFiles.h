@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -116,6 +117,28 @@ inline void Write(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
+// A whole, well-formed WAV of 64 silent frames whose header claims `rate` samples a second.
+inline QByteArray WavAtRate(quint32 rate)
+{
+    QByteArray wav;
+    auto le32 = [&wav](quint32 v) { for (int i = 0; i < 4; ++i) wav.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto le16 = [&wav](quint16 v) { for (int i = 0; i < 2; ++i) wav.append(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    wav.append("RIFF");
+    le32(36 + 256);
+    wav.append("WAVEfmt ");
+    le32(16);
+    le16(1);         // PCM
+    le16(2);         // stereo
+    le32(rate);
+    le32(rate * 4);  // bytes a second
+    le16(4);         // bytes a frame
+    le16(16);        // bits a sample
+    wav.append("data");
+    le32(256);
+    wav.append(QByteArray(256, '\0'));
+    return wav;
+}
+
 inline const Badness kBadnesses[] = {
     {"missing", [](const QString&) {}},
     {"empty", [](const QString& path) { Write(path, {}); }},
@@ -132,6 +155,9 @@ inline const Badness kBadnesses[] = {
     {"gif_0x0", [](const QString& path) { Write(path, ZeroByZeroGif()); }},
     {"gif_40000_tall", [](const QString& path) { Write(path, TallGif()); }, true},
     {"truncated_wav", [](const QString& path) { Write(path, TruncatedWav()); }},
+    // A rate below 50 Hz made Qt Multimedia divide by zero once an audio server was running.
+    {"wav_rate_40_hz", [](const QString& path) { Write(path, WavAtRate(40)); }},
+    {"wav_rate_0", [](const QString& path) { Write(path, WavAtRate(0)); }},
     // Sparse: made in no time, and removed with the folder after the test.
     {"text_100_mb",
      [](const QString& path) {

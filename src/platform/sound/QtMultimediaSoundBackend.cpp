@@ -2,6 +2,7 @@
 #include "QtMultimediaSoundBackend.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMediaDevices>
 #include <QSoundEffect>
@@ -23,7 +24,7 @@ void QtMultimediaSoundBackend::play(const QByteArray& wav)
     if (!copy->open() || copy->write(wav) != wav.size() || !copy->flush())
         return;
     if (effect_ == nullptr)
-        effect_ = new QSoundEffect(this);
+        effect_ = new QSoundEffect(QCoreApplication::instance());
     // One effect: a new sound replaces the one still playing.
     effect_->stop();
     effect_->setSource(QUrl::fromLocalFile(copy->fileName()));

@@ -4,6 +4,7 @@
 #include "platform/SoundBackend.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 
@@ -26,7 +27,9 @@ public:
     void play(const QByteArray& wav) override;
 
 private:
-    QSoundEffect* effect_ = nullptr;
+    // Owned by the application object: Qt deletes plugin instances only after the application
+    // is gone, and a sound effect destroyed that late crashes in Qt Multimedia's teardown.
+    QPointer<QSoundEffect> effect_;
     // QSoundEffect reads only from a URL; it gets a private copy of the bytes that were checked,
     // so a file swapped after the check is never what plays.
     std::unique_ptr<QTemporaryFile> playing_;

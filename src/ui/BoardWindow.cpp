@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/BoardWindow.h"
+
+#include "pictures/PictureBook.h"
+#include "platform/AccessibilityBridge.h"
+#include "platform/DisplayMetrics.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SystemServices.h"
+#include "rules/Game.h"
+#include "rules/RandomSource.h"
+#include "ui/BoardLayout.h"
+#include "ui/ExampleViewer.h"
+#include "ui/HelpDialog.h"
+#include "ui/KeyboardFocus.h"
+#include "ui/SlotWidget.h"
+#include "ui/WinDialog.h"
+#include "ui/WindowPlacement.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace pakta {
+
+namespace {
+
+static_assert(kSlotCount == 28);
+
+// The board below the menu bar: the window background colour with the board picture unscaled
+// at its top-left corner.
+class BoardArea : public QWidget {
+public:
+    BoardArea(const QPixmap& picture, QWidget* parent)
+        : QWidget(parent), picture_(picture)
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+        setPalette(pal);
+        setAutoFillBackground(true);
+        setFixedSize(boardLayout::kBoardSize);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(boardLayout::kBoardPicture.topLeft(), picture_);
+    }
+
+private:
+    const QPixmap& picture_;
+};
+
+QString dominoName(const Slot& slot)
+{
+    return slot.holdsTile() ? QStringLiteral("%1-%2").arg(slot.domino.low).arg(slot.domino.high)
+                            : QStringLiteral("no tile");
+}
+
+}  // namespace
+
+BoardWindow::BoardWindow(PictureBook& pictures, const SystemServices& services, QWidget* parent)
+    : QMainWindow(parent), pictures_(pictures), services_(services), game_(std::make_unique<Game>())
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Pakta Domino Solitaire"));
+    setWindowIcon(PictureBook::crownIcon());
+    buildMenus();
+
+    auto* board = new BoardArea(pictures_.picture(Picture::Board), this);
+    setCentralWidget(board);
+    for (int n = 1; n <= kSlotCount; ++n) {
+        auto* slot = new SlotWidget(n, board);
+        slots_[static_cast<std::size_t>(n - 1)] = slot;
+        connect(slot, &SlotWidget::clicked, this, [this, n] { clickSlot(n); });
+        connect(slot, &SlotWidget::pressRequested, this, [this, n] { pressSlot(n); });
+    }
+    status_ = new QLabel(board);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setGeometry(620, 10, 300, 20);  // beyond the board's right edge, out of view
+    status_->setAccessibleDescription(tr("what the last move did"));
+    status_->setText(tr("No game dealt yet: choose New Game from the File menu"));
+    syncAllSlots();
+
+    setFixedSize(boardLayout::kClientSize);
+    centreOnScreen(*this);
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    bar->setFixedHeight(boardLayout::kMenuBarHeight);
+
+    QMenu* file = bar->addMenu(tr("&File"));
+    connect(file->addAction(tr("&New Game")), &QAction::triggered, this, &BoardWindow::newGame);
+    file->addSeparator();
+    connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &QWidget::close);
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    connect(help->addAction(tr("&Rules")), &QAction::triggered, this, [this] { openHelp(HelpDialog::View::Rules); });
+    help->addSeparator();
+    connect(help->addAction(tr("&Example")), &QAction::triggered, this, &BoardWindow::openExample);
+    help->addSeparator();
+    connect(help->addAction(tr("&About...")), &QAction::triggered, this, [this] { openHelp(HelpDialog::View::About); });
+}
+
+bool BoardWindow::refuseLargeFonts(const SystemServices& services)
+{
+    if (!isLargeFontsSetting(services.metrics.desktopDotsPerInch()))
+        return false;
+    services.messages.inform(nullptr, tr("Pakta"), largeFontsNotice(), MessageBoxes::Icon::None);
+    return true;
+}
+
+QString BoardWindow::largeFontsNotice()
+{
+    return tr("Your video display is set to LARGE FONTS. This application requires a setting of Small Fonts. "
+              "Right click on your desktop, select PROPERTIES,then SETTINGS. Change Fonts from Large to Small, "
+              "then click on the APPLY button.");
+}
+
+SlotWidget* BoardWindow::slotWidget(int n) const
+{
+    return slots_.at(static_cast<std::size_t>(n - 1));
+}
+
+void BoardWindow::openHelp(HelpDialog::View view)
+{
+    HelpDialog help(view, pictures_, services_, this);
+    help.exec();
+}
+
+void BoardWindow::openExample()
+{
+    ExampleViewer viewer(services_, this);
+    viewer.exec();
+}
+
+void BoardWindow::newGame()
+{
+    game_->newGame(dealNewGame(services_.random));
+    syncAllSlots();
+    if (focused_ != 0)
+        setFocusedSlot(settleFocus(*game_, focused_));
+    announce(tr("New game dealt"));
+}
+
+void BoardWindow::clickSlot(int n)
+{
+    if (n < 1 || n > kSlotCount || !game_->slot(n).free)
+        return;
+    const Game before = *game_;
+    const Outcome outcome = game_->click(n);
+    if (outcome.kind == Outcome::Kind::Nothing)
+        return;
+    showOutcome(outcome, before);
+    if (focused_ != 0)
+        setFocusedSlot(settleFocus(*game_, focused_));
+}
+
+void BoardWindow::pressSlot(int n)
+{
+    if (QApplication::activeModalWidget() != nullptr)
+        return;
+    // Queued: the caller gets its answer at once, and any message opens after it has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this, n] {
+            if (QApplication::activeModalWidget() == nullptr)
+                clickSlot(n);
+        },
+        Qt::QueuedConnection);
+}
+
+void BoardWindow::showOutcome(const Outcome& outcome, const Game& before)
+{
+    using Kind = Outcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Nothing:
+        return;
+    case Kind::Selected:
+        syncSlot(outcome.first);
+        announce(tr("Selected %1").arg(dominoName(game_->slot(outcome.first))));
+        return;
+    case Kind::Deselected:
+        syncSlot(outcome.first);
+        announce(tr("Selection dropped: %1").arg(dominoName(game_->slot(outcome.first))));
+        return;
+    case Kind::PairRefused: {
+        // The selected tile keeps its frame while the message is up, and loses it once it closes.
+        const QString text = tr("Dominoes do not total 12");
+        announce(text);
+        services_.messages.inform(this, tr("Pakta Domino Solitaire"), text, MessageBoxes::Icon::Information);
+        syncSlot(outcome.first);
+        syncSlot(outcome.second);
+        return;
+    }
+    case Kind::Moved:
+    case Kind::PairTaken:
+        break;
+    }
+    // A tile left a grid slot: the one above it is uncovered.
+    for (int n : {outcome.first, outcome.second}) {
+        syncSlot(n);
+        if (n > 5 && n <= 25)
+            syncSlot(n - 5);
+    }
+    if (game_->won()) {
+        showWinDialog();
+    } else if (outcome.kind == Kind::Moved) {
+        announce(tr("Moved %1 to the empty cell of column %2")
+                     .arg(dominoName(game_->slot(outcome.second)))
+                     .arg(outcome.second));
+    } else {
+        announce(tr("Pair taken: %1 and %2")
+                     .arg(dominoName(before.slot(outcome.first)), dominoName(before.slot(outcome.second))));
+    }
+}
+
+void BoardWindow::showWinDialog()
+{
+    announce(tr("Board cleared: you have won"));
+    WinDialog dialog(pictures_, services_, this);
+    dialog.exec();
+}
+
+void BoardWindow::syncAllSlots()
+{
+    for (int n = 1; n <= kSlotCount; ++n)
+        syncSlot(n);
+}
+
+void BoardWindow::syncSlot(int n)
+{
+    const Slot& slot = game_->slot(n);
+    SlotWidget* widget = slotWidget(n);
+    const bool dealt = game_->isDealt();
+    // Before the first deal every slot is bare yet takes clicks; afterwards a taken tile's slot
+    // is gone from the board.
+    const bool visible = !dealt || slot.content != Slot::Content::Nothing;
+    QAccessible::State changed;
+
+    if (visible) {
+        QPixmap picture;
+        QString shows = tr("no game dealt");
+        if (dealt && slot.holdsTile()) {
+            picture = pictures_.tileFace(slot.domino);
+            shows = tr("domino %1-%2").arg(slot.domino.low).arg(slot.domino.high);
+        } else if (dealt && slot.isEmptyCell()) {
+            picture = pictures_.picture(Picture::EmptyCell);
+            shows = tr("empty cell");
+        }
+        if (widget->picture().cacheKey() != picture.cacheKey() || widget->picture().isNull() != picture.isNull())
+            widget->setPicture(picture);
+        const QString name = tr("slot %1: %2").arg(n).arg(shows);
+        if (widget->accessibleName() != name) {
+            widget->setAccessibleName(name);
+            QAccessibleEvent renamed(widget, QAccessible::NameChanged);
+            services_.accessibility.notify(renamed);
+        }
+    }
+    if (widget->isFramed() != slot.selected) {
+        widget->setFramed(slot.selected);
+        changed.selected = true;
+    }
+    if (widget->isEnabled() != slot.free) {
+        widget->setEnabled(slot.free);
+        changed.disabled = true;
+    }
+    if (widget->isHidden() == visible) {
+        widget->setVisible(visible);
+        changed.invisible = true;
+    }
+    QString state;
+    if (!dealt)
+        state = slot.selected ? tr("selected, no game dealt") : tr("no game dealt");
+    else if (!visible)
+        state = tr("taken");
+    else if (slot.selected)
+        state = tr("selected");
+    else
+        state = slot.free ? tr("free") : tr("covered");
+    widget->setAccessibleDescription(state);
+    if (changed.selected || changed.disabled || changed.invisible) {
+        QAccessibleStateChangeEvent event(widget, changed);
+        services_.accessibility.notify(event);
+    }
+}
+
+QString BoardWindow::lastAnnouncement() const
+{
+    return status_->text();
+}
+
+void BoardWindow::announce(const QString& text)
+{
+    status_->setText(text);
+    QAccessibleEvent changed(status_, QAccessible::NameChanged);
+    services_.accessibility.notify(changed);
+    QAccessibleEvent alert(status_, QAccessible::Alert);
+    services_.accessibility.notify(alert);
+}
+
+void BoardWindow::setFocusedSlot(int n)
+{
+    if (focused_ != 0 && focused_ != n)
+        slotWidget(focused_)->setFocusMarkShown(false);
+    focused_ = n;
+    if (n == 0)
+        return;
+    SlotWidget* slot = slotWidget(n);
+    slot->setFocusMarkShown(true);
+    slot->setFocus(Qt::OtherFocusReason);
+    QAccessibleEvent focus(slot, QAccessible::Focus);
+    services_.accessibility.notify(focus);
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    auto move = [this](FocusMove m) {
+        setFocusedSlot(focused_ == 0 ? settleFocus(*game_, 0) : moveFocus(*game_, focused_, m));
+    };
+    switch (event->key()) {
+    case Qt::Key_Left: move(FocusMove::Left); break;
+    case Qt::Key_Right: move(FocusMove::Right); break;
+    case Qt::Key_Up: move(FocusMove::Up); break;
+    case Qt::Key_Down: move(FocusMove::Down); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Exactly a click, under a click's conditions.
+        if (focused_ != 0)
+            clickSlot(focused_);
+        break;
+    case Qt::Key_Escape:
+        // Drops the selection the way clicking the selected tile does.
+        if (const auto selected = game_->selection())
+            clickSlot(*selected);
+        break;
+    default:
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void BoardWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // A modal window that was minimised or pushed behind comes back with the board, which
+    // would otherwise sit there taking no input.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this)
+        return;
+    if (modal->isMinimized())
+        modal->showNormal();
+    modal->raise();
+    modal->activateWindow();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace pakta

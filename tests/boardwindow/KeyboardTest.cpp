@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard play and what assistive technology is told, on the real board window.
+#include "BoardWindowFixture.h"
+
+#include "ui/BoardLayout.h"
+#include "ui/KeyboardFocus.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QMenu>
+#include <QTest>
+
+namespace pakta::testing {
+namespace {
+
+class KeyboardPlay : public BoardWindowFixture {
+public:
+    KeyboardPlay()
+    {
+        board->show();
+        QApplication::setActiveWindow(board.get());
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target && target->window() == board.get() ? target : board.get(), k, modifiers);
+    }
+
+    static QPoint centre(int n) { return boardLayout::slotRect(n).center(); }
+
+    // Walks the focus mark to slot n with the arrow keys only.
+    void walkTo(int n)
+    {
+        for (int step = 0; step < 30 && board->focusedSlot() != n; ++step) {
+            if (board->focusedSlot() == 0) {
+                key(Qt::Key_Down);
+                continue;
+            }
+            const QPoint d = centre(n) - centre(board->focusedSlot());
+            if (std::abs(d.y()) >= std::abs(d.x()))
+                key(d.y() > 0 ? Qt::Key_Down : Qt::Key_Up);
+            else
+                key(d.x() > 0 ? Qt::Key_Right : Qt::Key_Left);
+        }
+        ASSERT_EQ(board->focusedSlot(), n) << "the arrows reach every slot that takes clicks";
+    }
+
+    void pressKey(int n, Qt::Key k = Qt::Key_Space)
+    {
+        ASSERT_NO_FATAL_FAILURE(walkTo(n));
+        key(k);
+    }
+};
+
+TEST_F(KeyboardPlay, NoMarkUntilAnArrowIsPressed)
+{
+    deal(straightWinDeal());
+    click(21);
+    EXPECT_EQ(board->focusedSlot(), 0);
+    for (int n = 1; n <= kSlotCount; ++n)
+        EXPECT_FALSE(slot(n)->focusMarkShown()) << n;
+    key(Qt::Key_Space);
+    EXPECT_TRUE(framed(21)) << "without a mark, Space does nothing";
+    key(Qt::Key_Right);
+    ASSERT_NE(board->focusedSlot(), 0);
+    EXPECT_TRUE(slot(board->focusedSlot())->focusMarkShown());
+    EXPECT_TRUE(framed(21)) << "the mark is not the selection";
+}
+
+TEST_F(KeyboardPlay, TheMarkIsADashedRingInsideTheFaceDistinctFromTheFrame)
+{
+    deal(straightWinDeal());
+    key(Qt::Key_Down);
+    const int n = board->focusedSlot();
+    ASSERT_NE(n, 0);
+    const QImage marked = slot(n)->grab().toImage();
+    const QImage face = pictures.tileFace(*dominoShown(n)).toImage();
+    int ring = 0;
+    for (int x = 0; x < marked.width(); ++x)
+        ring += marked.pixelColor(x, 3) == QColor(0, 120, 255) ? 1 : 0;
+    EXPECT_GT(ring, 20) << "dashes along the top";
+    EXPECT_EQ(marked.pixelColor(0, 0), face.pixelColor(0, 0)) << "no frame around the face";
+}
+
+TEST_F(KeyboardPlay, AWholeGameIsWonFromTheKeyboardAlone)
+{
+    fake.random.setDraws(drawsForDeal(straightWinDeal()));
+    key(Qt::Key_F, Qt::AltModifier);  // File > New Game through the menu's access keys
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
+    QTest::keyClick(menu, Qt::Key_N);
+    ASSERT_TRUE(board->game().isDealt());
+    bool enter = false;
+    for (auto [a, b] : straightWinClicks()) {
+        ASSERT_NO_FATAL_FAILURE(pressKey(a, enter ? Qt::Key_Return : Qt::Key_Space));
+        ASSERT_NO_FATAL_FAILURE(pressKey(b, enter ? Qt::Key_Space : Qt::Key_Return));
+        enter = !enter;
+    }
+    EXPECT_EQ(winDialogs, 1);
+    EXPECT_EQ(refusals(), 0u);
+}
+
+TEST_F(KeyboardPlay, EscapeDropsTheSelectionLikeAClickOnTheFramedTile)
+{
+    deal(straightWinDeal());
+    ASSERT_NO_FATAL_FAILURE(pressKey(25));
+    ASSERT_TRUE(framed(25));
+    ASSERT_NO_FATAL_FAILURE(walkTo(21));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(framedCount(), 0);
+    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Selection dropped: 1-4"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(framedCount(), 0) << "nothing selected: Escape does nothing";
+}
+
+// Everything a player can see of the board.
+struct Seen {
+    std::vector<std::tuple<bool, bool, bool, bool, std::optional<Domino>>> cells;
+    std::size_t refusals;
+    int wins;
+    QString announced;
+    bool operator==(const Seen&) const = default;
+};
+
+Seen look(const BoardWindowFixture& f)
+{
+    Seen seen;
+    for (int n = 1; n <= kSlotCount; ++n)
+        seen.cells.emplace_back(f.shown(n), f.enabled(n), f.framed(n), f.blank(n), f.dominoShown(n));
+    seen.refusals = f.refusals();
+    seen.wins = f.winDialogs;
+    seen.announced = f.board->lastAnnouncement();
+    return seen;
+}
+
+struct KeyCase {
+    const char* name;
+    std::vector<int> before;  // clicks that set the state up
+    int slot;                 // the slot then clicked, or pressed from the keyboard
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A fixture made by hand, to play two boards one after the other within one test.
+template <typename Fixture>
+struct Runner : Fixture {
+    void TestBody() override {}
+};
+
+class KeyEqualsClick : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyEqualsClick, InEveryState)
+{
+    const KeyCase& c = GetParam();
+    Seen clicked, pressed;
+    {
+        Runner<BoardWindowFixture> f;
+        f.deal(straightWinDeal());
+        for (int n : c.before)
+            f.click(n);
+        f.click(c.slot);
+        clicked = look(f);
+    }
+    {
+        Runner<KeyboardPlay> f;
+        f.deal(straightWinDeal());
+        for (int n : c.before)
+            f.click(n);
+        ASSERT_NO_FATAL_FAILURE(f.pressKey(c.slot));
+        pressed = look(f);
+    }
+    EXPECT_TRUE(clicked == pressed);
+}
+
+const std::vector<int> kColumnsOneAndTwoCleared = {21, 22, 16, 17, 11, 12, 6, 7, 1, 2};
+
+INSTANTIATE_TEST_SUITE_P(
+    States, KeyEqualsClick,
+    ::testing::Values(KeyCase{"Select", {}, 25}, KeyCase{"Cancel", {25}, 25}, KeyCase{"Pair", {25}, 26},
+                      KeyCase{"Refusal", {25}, 28}, KeyCase{"EmptyCellWithNothingSelected", kColumnsOneAndTwoCleared, 1},
+                      KeyCase{"Move", [] { auto v = kColumnsOneAndTwoCleared; v.push_back(26); return v; }(), 2},
+                      KeyCase{"Win", {21, 22, 16, 17, 11, 12, 6, 7, 1, 2, 23, 24, 18, 19, 13, 14, 8, 9, 3, 4, 25, 26,
+                                      20, 27, 15, 28, 10, 1, 1}, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FocusCase {
+    const char* name;
+    std::vector<int> clicks;  // on the straight win's deal first
+    int from;
+    std::optional<FocusMove> move;  // none: settle where the mark stands
+    int expected;
+};
+
+void PrintTo(const FocusCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FocusWalk : public ::testing::TestWithParam<FocusCase> {};
+
+TEST_P(FocusWalk, GoesToTheNearestSlotThatTakesClicksThatWay)
+{
+    const FocusCase& c = GetParam();
+    Game game;
+    game.newGame(straightWinDeal());
+    for (int n : c.clicks)
+        game.click(n);
+    EXPECT_EQ(c.move ? moveFocus(game, c.from, *c.move) : settleFocus(game, c.from), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, FocusWalk,
+    ::testing::Values(FocusCase{"FirstArrowLandsOnTheBottomRowsFirstSlot", {}, 0, std::nullopt, 21},
+                      FocusCase{"AlongTheBottomRow", {}, 21, FocusMove::Right, 22},
+                      FocusCase{"FromColumnFiveToTheNearestOfTheSideColumn", {}, 25, FocusMove::Right, 28},
+                      FocusCase{"BackFromTheSideColumnToColumnFive", {}, 28, FocusMove::Left, 25},
+                      FocusCase{"DownTheSideColumn", {}, 26, FocusMove::Down, 27},
+                      FocusCase{"NothingThatWayStaysPut", {}, 28, FocusMove::Right, 28},
+                      FocusCase{"UpToAnUncoveredTileNearby", {21, 22}, 23, FocusMove::Up, 17},
+                      FocusCase{"ATakenSlotSettlesOnTheNearestFreeOne", {21, 22}, 21, std::nullopt, 16},
+                      FocusCase{"AFreeSlotKeepsTheMark", {}, 27, std::nullopt, 27}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Accessibility : public KeyboardPlay {};
+
+TEST_F(Accessibility, TheFocusedSlotIsToldWithItsDominoAndState)
+{
+    deal(straightWinDeal());
+    key(Qt::Key_Down);
+
+    const int n = board->focusedSlot();
+    ASSERT_NE(n, 0);
+    EXPECT_TRUE(fake.accessibility.saw(QAccessible::Focus, slot(n)));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slot(n));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Button);
+    EXPECT_EQ(a->text(QAccessible::Name),
+              QStringLiteral("slot %1: domino %2-%3").arg(n).arg(dominoShown(n)->low).arg(dominoShown(n)->high));
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("free"));
+    EXPECT_TRUE(a->state().focused);
+    EXPECT_FALSE(a->state().selected);
+
+    QAccessibleInterface* covered = QAccessible::queryAccessibleInterface(slot(1));
+    EXPECT_TRUE(covered->state().disabled);
+    EXPECT_EQ(covered->text(QAccessible::Description), QStringLiteral("covered"));
+
+    key(Qt::Key_Space);
+    EXPECT_TRUE(a->state().selected);
+    EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("selected"));
+    EXPECT_TRUE(fake.accessibility.saw(QAccessible::StateChanged, slot(n)));
+    EXPECT_TRUE(board->lastAnnouncement().startsWith(QStringLiteral("Selected ")));
+}
+
+TEST_F(Accessibility, PairsMovesRefusalsAndTheWinAreAnnounced)
+{
+    deal(straightWinDeal());
+    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("New game dealt"));
+    pair(25, 28);
+    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Dominoes do not total 12"));
+    pair(21, 22);
+    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Pair taken: 0-0 and 6-6"));
+    const auto clicks = straightWinClicks();
+    for (std::size_t i = 1; i + 2 < clicks.size(); ++i)
+        pair(clicks[i].first, clicks[i].second);
+    pair(10, 1);
+    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Moved 2-4 to the empty cell of column 1"));
+    EXPECT_EQ(slot(1)->accessibleName(), QStringLiteral("slot 1: domino 2-4"));
+    pair(1, 5);
+    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Board cleared: you have won"));
+    EXPECT_EQ(slot(1)->accessibleName(), QStringLiteral("slot 1: empty cell"));
+    QObject* status = board->findChild<QObject*>(QStringLiteral("status"));
+    EXPECT_TRUE(fake.accessibility.saw(QAccessible::Alert, status));
+    EXPECT_TRUE(fake.accessibility.saw(QAccessible::NameChanged, status));
+}
+
+TEST_F(Accessibility, TheRefusedTileKeepsItsFrameWhileTheMessageIsUp)
+{
+    deal(straightWinDeal());
+    bool framedDuringMessage = false;
+    fake.messages.whileOpen = [&] { framedDuringMessage = framed(25) && !framed(28); };
+    pair(25, 28);
+    EXPECT_TRUE(framedDuringMessage);
+    EXPECT_EQ(framedCount(), 0);
+}
+
+}  // namespace
+}  // namespace pakta::testing
