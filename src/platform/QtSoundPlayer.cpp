@@ -10,7 +10,9 @@
 
 namespace pakta {
 
-QtSoundPlayer::QtSoundPlayer() : QtSoundPlayer(QCoreApplication::applicationDirPath()) {}
+// In a folder of its own below the program: a shared object straight in a lib folder would make
+// the Debian package run ldconfig for a plugin that no one links.
+QtSoundPlayer::QtSoundPlayer() : QtSoundPlayer(QCoreApplication::applicationDirPath() + QLatin1String("/plugins")) {}
 
 QtSoundPlayer::QtSoundPlayer(QString pluginDirectory) : pluginDirectory_(std::move(pluginDirectory)) {}
 

@@ -23,7 +23,7 @@ public:
     // The plugin's base name; QPluginLoader adds the platform's prefix and suffix.
     static constexpr const char* kPluginName = "pakta_sound_qtmultimedia";
 
-    // Looks for the plugin in the program's directory.
+    // Looks for the plugin in plugins/ below the program's directory.
     QtSoundPlayer();
     explicit QtSoundPlayer(QString pluginDirectory);
     ~QtSoundPlayer() override;

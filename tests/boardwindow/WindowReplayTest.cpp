@@ -2,7 +2,6 @@
 // The solver's winning lines played on the real board window, click by click.
 #include "BoardWindowFixture.h"
 
-#include "game/TileCodes.h"
 #include "solver/DealText.h"
 #include "solver/Sampling.h"
 #include "solver/Solver.h"
@@ -11,33 +10,24 @@
 namespace pakta::testing {
 namespace {
 
-Deal dealOfCodes(const solver::DealCodes& codes)
-{
-    Deal deal{};
-    for (std::size_t i = 0; i < codes.size(); ++i)
-        deal[i] = DominoOfCode(codes[i]).value();
-    return deal;
-}
-
 class WindowReplay : public BoardWindowFixture {
 protected:
-    // Deals `codes` through New Game and plays `actions`; the last one must bring up the win
+    // Deals `dealt` through New Game and plays `actions`; the last one must bring up the win
     // dialog, and no earlier one.
-    void playAndExpectWin(const solver::DealCodes& codes, const std::vector<solver::Action>& actions)
+    void playAndExpectWin(const Deal& dealt, const std::vector<solver::Action>& actions)
     {
-        const Deal dealt = dealOfCodes(codes);
         deal(dealt);
         for (int n = 1; n <= kSlotCount; ++n)
             ASSERT_EQ(dominoShown(n), dealt[static_cast<std::size_t>(n - 1)]) << "slot " << n;
         ASSERT_FALSE(actions.empty());
         const int winsBefore = winDialogs;
         for (const solver::Action& action : actions) {
-            ASSERT_EQ(winDialogs, winsBefore) << "won before " << solver::FormatAction(action);
+            ASSERT_EQ(winDialogs, winsBefore) << "won before " << solver::formatAction(action);
             for (int n : {action.first, action.second})
-                ASSERT_TRUE(isFree(n)) << solver::FormatAction(action) << ": slot " << n << " takes no click";
+                ASSERT_TRUE(isFree(n)) << solver::formatAction(action) << ": slot " << n << " takes no click";
             click(action.first);
             click(action.second);
-            ASSERT_TRUE(fake.messages.shown.empty()) << solver::FormatAction(action) << " was refused";
+            ASSERT_TRUE(fake.messages.shown.empty()) << solver::formatAction(action) << " was refused";
         }
         EXPECT_EQ(winDialogs, winsBefore + 1) << "the win dialog came up once";
         for (int n = 1; n <= kSlotCount; ++n)
@@ -47,11 +37,11 @@ protected:
 
 TEST_F(WindowReplay, TheLineThatParksATileWins)
 {
-    const auto codes = std::get<solver::DealCodes>(solver::ParseDeal(kWonOnlyByParking));
+    const Deal dealt = std::get<Deal>(solver::parseDeal(kWonOnlyByParking));
     solver::Solver solver;
-    const solver::Solution solution = solver.Solve(codes);
+    const solver::Solution solution = solver.solve(dealt);
     ASSERT_TRUE(solution.winnable);
-    playAndExpectWin(codes, solution.actions);
+    playAndExpectWin(dealt, solution.actions);
 }
 
 TEST_F(WindowReplay, WinningLinesOfShuffledDealsWin)
@@ -60,16 +50,16 @@ TEST_F(WindowReplay, WinningLinesOfShuffledDealsWin)
     solver::Solver solver;
     int played = 0, moves = 0;
     for (std::uint64_t n = 0; played < 25; ++n) {
-        const solver::DealCodes codes = solver::GameDeal(23, n);
-        const solver::Solution solution = solver.Solve(codes);
+        const Deal dealt = solver::gameDeal(23, n);
+        const solver::Solution solution = solver.solve(dealt);
         if (!solution.winnable)
             continue;
         ++played;
         for (const solver::Action& a : solution.actions)
             moves += a.kind == solver::Action::Kind::Move ? 1 : 0;
-        playAndExpectWin(codes, solution.actions);
+        playAndExpectWin(dealt, solution.actions);
         if (HasFatalFailure())
-            FAIL() << solver::FormatDeal(codes);
+            FAIL() << solver::formatDeal(dealt);
     }
     EXPECT_GT(moves, 0);
 }
