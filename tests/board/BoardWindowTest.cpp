@@ -1,154 +1,241 @@
-#include "forms/Controls.h"
-#include "game/frm_brd.h"
-#include "support/FakeServices.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board window as it opens and as the mouse and assistive technology reach it.
+#include "BoardWindowFixture.h"
 
+#include "ui/BoardLayout.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
+#include <QDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 
-#include <gtest/gtest.h>
-
-namespace pakta {
+namespace pakta::testing {
 namespace {
 
-using testing::FakeServices;
-using testing::ProgramEnded;
+constexpr QColor kBoardFrame{29, 43, 48};
 
-class BoardLoad : public ::testing::Test {
-protected:
-    std::unique_ptr<frm_brd> Load()
-    {
-        game = GameModule{};
-        return LoadForm<frm_brd>(game);
-    }
-    FakeServices fake;
-    GameModule game;
-};
-
-struct SlotPlace {
-    int n, left, top;
-};
-
-TEST_F(BoardLoad, LaysOutEverySlotAsTheTable)
+bool near(QColor a, QColor b, int tolerance = 12)
 {
-    const auto board = Load();
-    std::vector<SlotPlace> table;
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+class BoardWindowTest : public BoardWindowFixture {};
+
+TEST_F(BoardWindowTest, SlotsLieAtTheirCornersAndTakeTheSizeOfWhatTheyShow)
+{
     const int lefts[] = {4, 101, 198, 295, 392};
     const int tops[] = {4, 61, 118, 175, 232};
+    std::vector<QPoint> corners;
     for (int n = 1; n <= 25; ++n)
-        table.push_back({n, lefts[(n - 1) % 5], tops[(n - 1) / 5]});
-    table.push_back({26, 497, 61});
-    table.push_back({27, 497, 118});
-    table.push_back({28, 497, 175});
-    for (const auto& s : table) {
-        const ImageControl* slot = board->Slot(s.n);
-        EXPECT_EQ(slot->geometry(), QRect(s.left, s.top, 95, 55)) << "slot " << s.n;
-        EXPECT_EQ(slot->BorderStyle(), 0) << "slot " << s.n;
-        EXPECT_TRUE(slot->isVisibleTo(board->Client())) << "slot " << s.n;
-        EXPECT_TRUE(slot->isEnabled()) << "slot " << s.n;
-        EXPECT_TRUE(slot->Picture().isNull()) << "loading deals nothing";
+        corners.emplace_back(lefts[(n - 1) % 5], tops[(n - 1) / 5]);
+    corners.insert(corners.end(), {{497, 61}, {497, 118}, {497, 175}});
+
+    for (int n = 1; n <= kSlotCount; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(boardLayout::slotRect(n), QRect(corners[static_cast<std::size_t>(n - 1)], QSize(95, 55)));
+        EXPECT_EQ(slot(n)->geometry(), boardLayout::slotRect(n)) << "before a deal";
+        EXPECT_TRUE(shown(n) && enabled(n) && !framed(n));
+        EXPECT_TRUE(slot(n)->picture().isNull()) << "opening the board deals nothing";
     }
-    EXPECT_FALSE(game.DominoCodes.has_value());
-}
+    EXPECT_FALSE(board->game().isDealt());
 
-TEST_F(BoardLoad, HasTwentyNineSlotMembersOfWhichZeroIsApart)
-{
-    const auto board = Load();
-    const auto& array = board->ImageArray(QStringLiteral("img_brdarray"));
-    EXPECT_EQ(array.Count(), 29u);
-    ASSERT_NE(array(0), nullptr);
-    EXPECT_GE(array(0)->y(), 535);
-}
-
-struct SizeCase {
-    int dpi;
-    float widthTwips, heightTwips;
-};
-
-void PrintTo(const SizeCase& c, std::ostream* os)
-{
-    *os << c.dpi << " dpi";
-}
-
-class BoardSize : public BoardLoad, public ::testing::WithParamInterface<SizeCase> {};
-
-TEST_P(BoardSize, IsOnePixelMoreThanTheAdjustedRectangle)
-{
-    fake.metrics.logPixels = GetParam().dpi;
-    fake.metrics.desktopPixels = GetParam().dpi;
-    const auto board = Load();
-    // 604 x 462 grown by a 1-pixel frame and a 19-pixel caption, plus one pixel each way.
-    EXPECT_FLOAT_EQ(board->Width(), GetParam().widthTwips);
-    EXPECT_FLOAT_EQ(board->Height(), GetParam().heightTwips);
-    EXPECT_EQ(board->size(), QSize(605, 463)) << "the client area, menu bar included";
-    EXPECT_EQ(board->ScaleHeight(), 463 - board->MenuBar()->sizeHint().height());
-}
-
-INSTANTIATE_TEST_SUITE_P(Densities, BoardSize,
-                         ::testing::Values(SizeCase{96, 607 * 15.0f, 483 * 15.0f}, SizeCase{144, 6070.0f, 4830.0f}));
-
-TEST_F(BoardLoad, IsCentredOnTheScreenEvenWhenTheScreenIsSmaller)
-{
-    fake.metrics.screenPixels = {1024, 768};
-    auto board = Load();
-    // 208.5 and 142.5 pixels: the window system rounds the twips to whole pixels.
-    EXPECT_EQ(board->pos(), QPoint(209, 143));
-    fake.metrics.screenPixels = {400, 300};
-    board = Load();
-    EXPECT_LT(board->pos().x(), 0);
-    EXPECT_LT(board->pos().y(), 0);
-}
-
-class LargeFontsCheck : public BoardLoad, public ::testing::WithParamInterface<std::pair<int, bool>> {};
-
-TEST_P(LargeFontsCheck, RefusesOnlySettingsThatRoundToTwelveTwips)
-{
-    const auto [dpi, refused] = GetParam();
-    fake.metrics.desktopPixels = dpi;
-    if (!refused) {
-        EXPECT_NO_THROW(Load());
-        EXPECT_TRUE(fake.dialogs.shown.empty());
-        return;
+    deal(straightWinDeal());
+    for (int n = 1; n <= kSlotCount; ++n) {
+        SCOPED_TRACE(n);
+        const bool zeroZero = dominoShown(n) == Domino{0, 0};
+        EXPECT_EQ(slot(n)->geometry(), QRect(corners[static_cast<std::size_t>(n - 1)], QSize(zeroZero ? 95 : 96, 55)));
     }
-    std::unique_ptr<frm_brd> board;
-    EXPECT_THROW(board = Load(), ProgramEnded);
-    ASSERT_EQ(fake.dialogs.shown.size(), 1u);
-    EXPECT_EQ(fake.dialogs.shown[0].text, QString::fromLatin1(frm_brd::LargeFontsNotice()));
-    EXPECT_EQ(fake.dialogs.shown[0].caption, QStringLiteral("Pakta"));
-    EXPECT_EQ(fake.dialogs.shown[0].icon, MessageIcon::None);
+    click(22);
+    EXPECT_EQ(slot(22)->geometry(), QRect(101, 232, 98, 57)) << "the frame goes around the face";
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, LargeFontsCheck,
-                         ::testing::Values(std::pair{96, false}, std::pair{115, false}, std::pair{116, true},
-                                           std::pair{120, true}, std::pair{125, true}, std::pair{126, false},
-                                           std::pair{144, false}));
-
-TEST_F(BoardLoad, TheNoticeReadsExactly)
+TEST_F(BoardWindowTest, IsAFixedWindowWithItsMenusAndNoBackgroundBelowTheBoard)
 {
-    EXPECT_STREQ(frm_brd::LargeFontsNotice(),
-                 "Your video display is set to LARGE FONTS. This application requires a setting of Small Fonts. "
-                 "Right click on your desktop, select PROPERTIES,then SETTINGS. Change Fonts from Large to Small, "
-                 "then click on the APPLY button.");
-}
-
-TEST_F(BoardLoad, HasTheMenusOfTheDefinition)
-{
-    const auto board = Load();
     EXPECT_EQ(board->windowTitle(), QStringLiteral("Pakta Domino Solitaire"));
+    EXPECT_EQ(board->size(), QSize(605, 463)) << "the client area, menu bar included";
+    EXPECT_EQ(board->minimumSize(), board->maximumSize());
+    EXPECT_TRUE(board->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(board->windowFlags() & Qt::WindowMaximizeButtonHint);
+
     QStringList seen;
-    for (QAction* top : board->MenuBar()->actions()) {
+    for (QAction* top : board->menuBar()->actions()) {
         seen << top->text();
         for (QAction* entry : top->menu()->actions()) {
             seen << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
             EXPECT_TRUE(entry->shortcut().isEmpty());
             EXPECT_FALSE(entry->isCheckable());
+            EXPECT_TRUE(entry->isEnabled());
         }
     }
     EXPECT_EQ(seen, (QStringList{"&File", "&New Game", "-", "E&xit", "&Help", "&Rules", "-", "&Example", "-",
                                  "&About..."}));
-    EXPECT_FALSE(board->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(board->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+    board->show();
+    const QImage shot = board->grab().toImage();
+    ASSERT_EQ(shot.height(), 463);
+    const int menu = board->menuBar()->height();
+    EXPECT_EQ(menu, 19);
+    EXPECT_TRUE(near(shot.pixelColor(300, menu), kBoardFrame)) << "the board starts right under the menu bar";
+    // The board picture's bottom frame line is the window's last row: no background shows below it.
+    for (int x = 2; x < 602; ++x) {
+        ASSERT_TRUE(near(shot.pixelColor(x, 462), kBoardFrame)) << "x " << x;
+        ASSERT_TRUE(near(shot.pixelColor(x, 461), kBoardFrame)) << "x " << x;
+    }
+}
+
+TEST_F(BoardWindowTest, TheSelectionFrameIsAThinLineAroundTheFace)
+{
+    deal(straightWinDeal());
+    board->show();
+    click(26);
+    const QImage shot = board->centralWidget()->grab().toImage();
+    const QRect r = slot(26)->geometry();
+    for (const QPoint& p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
+                            QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y())})
+        EXPECT_EQ(shot.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    EXPECT_EQ(shot.pixelColor(r.topLeft() + QPoint(1, 1)), pictures.tileFace({2, 5}).toImage().pixelColor(0, 0))
+        << "the face starts inside the line";
+}
+
+TEST_F(BoardWindowTest, TheMouseReachesTheSlotUnderItAndNothingBetweenSlots)
+{
+    deal(straightWinDeal());
+    board->show();
+    QWidget* area = board->centralWidget();
+    // Between slots 21 and 22, then below the side column: no slot there.
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(100, 250));
+    QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(540, 240));
+    EXPECT_EQ(framedCount(), 0);
+    QTest::mouseClick(slot(24), Qt::LeftButton, {}, QPoint(95, 54));  // a face's last column and row
+    EXPECT_TRUE(framed(24));
+    QTest::mouseClick(slot(1), Qt::LeftButton, {}, QPoint(40, 20));  // covered: takes no click
+    EXPECT_TRUE(framed(24));
+    EXPECT_EQ(refusals(), 0u);
+    QTest::mouseClick(slot(24), Qt::RightButton, {}, QPoint(40, 20));
+    EXPECT_TRUE(framed(24)) << "only the left button clicks";
+}
+
+struct DotsCase {
+    double dpi;
+    bool refused;
+};
+
+class LargeFonts : public BoardWindowFixture, public ::testing::WithParamInterface<DotsCase> {};
+
+TEST_P(LargeFonts, AreRefusedWithTheNoticeOnlyFrom116To125)
+{
+    fake.metrics.dotsPerInch = GetParam().dpi;
+    EXPECT_EQ(BoardWindow::refuseLargeFonts(fake.services), GetParam().refused);
+    if (!GetParam().refused) {
+        EXPECT_TRUE(fake.messages.shown.empty());
+        return;
+    }
+    ASSERT_EQ(fake.messages.shown.size(), 1u);
+    EXPECT_EQ(fake.messages.shown[0].caption, QStringLiteral("Pakta"));
+    EXPECT_EQ(fake.messages.shown[0].icon, MessageBoxes::Icon::None);
+    EXPECT_EQ(fake.messages.shown[0].text,
+              QStringLiteral("Your video display is set to LARGE FONTS. This application requires a setting of Small "
+                             "Fonts. Right click on your desktop, select PROPERTIES,then SETTINGS. Change Fonts from "
+                             "Large to Small, then click on the APPLY button."));
+}
+
+INSTANTIATE_TEST_SUITE_P(Densities, LargeFonts,
+                         ::testing::Values(DotsCase{96, false}, DotsCase{115, false}, DotsCase{116, true},
+                                           DotsCase{120, true}, DotsCase{125, true}, DotsCase{126, false},
+                                           DotsCase{144, false}, DotsCase{0, false}));
+
+TEST_F(BoardWindowTest, BeforeTheFirstDealNoSlotIsPresentedAsAFreeTile)
+{
+    for (int n = 1; n <= kSlotCount; ++n) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slot(n));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("no game dealt")) << n;
+        EXPECT_FALSE(a->text(QAccessible::Name).contains(QStringLiteral("free")));
+    }
+    EXPECT_TRUE(board->lastAnnouncement().startsWith(QStringLiteral("No game dealt yet")));
+    click(21);
+    EXPECT_TRUE(framed(21)) << "the bare slot still takes a click, as always";
+    deal(straightWinDeal());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(slot(21))->text(QAccessible::Description), QStringLiteral("free"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(slot(1))->text(QAccessible::Description), QStringLiteral("covered"));
+}
+
+void press(SlotWidget* slot)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(slot);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+TEST_F(BoardWindowTest, APressDoesWhatAClickDoesAfterTheCallerHasReturned)
+{
+    deal(straightWinDeal());
+    board->show();
+    press(slot(25));
+    EXPECT_EQ(framedCount(), 0) << "nothing happens inside the screen reader's call";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(framed(25));
+
+    // A refusal: the message opens only after the call has returned.
+    bool boxDuringCall = false;
+    press(slot(28));
+    boxDuringCall = !fake.messages.shown.empty();
+    EXPECT_FALSE(boxDuringCall);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(refusals(), 1u);
+    EXPECT_EQ(framedCount(), 0);
+}
+
+TEST_F(BoardWindowTest, APressWhileAModalWindowIsOpenDoesNothing)
+{
+    deal(straightWinDeal());
+    board->show();
+    QDialog modal(board.get());
+    QTimer::singleShot(0, [&] {
+        press(slot(21));
+        press(slot(22));
+        QCoreApplication::processEvents();
+        modal.accept();
+    });
+    modal.exec();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(framedCount(), 0);
+    EXPECT_TRUE(shown(21) && shown(22)) << "no pair taken under the modal window";
+
+    // Queued before the modal window opened, carried out while it is up: still nothing.
+    press(slot(25));
+    QDialog second(board.get());
+    QTimer::singleShot(0, [&] {
+        QCoreApplication::processEvents();
+        second.accept();
+    });
+    second.exec();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(framed(25));
+}
+
+TEST_F(BoardWindowTest, ActivatingTheBoardBringsBackItsModalWindow)
+{
+    board->show();
+    QDialog modal(board.get());
+    bool restored = false;
+    QTimer::singleShot(0, [&] {
+        modal.showMinimized();
+        QApplication::setActiveWindow(board.get());
+        QCoreApplication::processEvents();
+        restored = !modal.isMinimized() && modal.isVisible();
+        modal.accept();
+    });
+    modal.exec();
+    EXPECT_TRUE(restored);
 }
 
 }  // namespace
-}  // namespace pakta
+}  // namespace pakta::testing

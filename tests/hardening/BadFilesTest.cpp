@@ -1,50 +1,57 @@
-// Bad files in place of each of the four files the program reads: each is read soundly,
-// without a message, and its window still opens and closes. A hang fails through the
-// test's CTest timeout.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bad files in place of each file the program reads (the help texts, the example picture, the
+// applause): each is read soundly, without a message, and its window still opens and closes.
+// A hang fails through the test's CTest timeout.
 #include "BadFiles.h"
 
-#include "example/ScrollerForm.h"
-#include "forms/Controls.h"
-#include "game/frm_win.h"
-#include "help/frm_help.h"
-#include "platform/QtServices.h"
-#include "support/FakeServices.h"
+#include "pictures/PictureBook.h"
+#include "support/FakeSystemServices.h"
+#include "ui/ExampleViewer.h"
+#include "ui/HelpDialog.h"
+#include "ui/HelpText.h"
+#include "ui/WinDialog.h"
+#include "platform/QtSoundPlayer.h"
 
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
-#include <QTextDocument>
 
-#include <gtest/gtest.h>
+#include <sys/stat.h>
 
-#include <unistd.h>
-
-#include <functional>
-#include <random>
+#include <vector>
 
 namespace pakta {
 namespace {
 
-using testing::FakeServices;
 using namespace badfiles;
 
-enum class Shipped { Rules, About, Picture, Applause };
+enum class Read { Rules, About, Picture, Applause };
 
-const char* RelativePath(Shipped file)
+const char* relativePath(Read file)
 {
     switch (file) {
-    case Shipped::Rules: return "rules.txt";
-    case Shipped::About: return "hwd.txt";
-    case Shipped::Picture: return "SOUND/example.gif";
-    case Shipped::Applause: return "SOUND/APPLAUS.WAV";
+    case Read::Rules: return "rules.txt";
+    case Read::About: return "hwd.txt";
+    case Read::Picture: return "SOUND/example.gif";
+    case Read::Applause: return "SOUND/APPLAUS.WAV";
     }
     return "";
 }
 
-class BadFile : public ::testing::TestWithParam<std::tuple<Shipped, int>> {
+// The shared bad files, and a named pipe with no writer, which blocks a plain open for ever.
+std::vector<Badness> badnesses()
+{
+    std::vector<Badness> all(std::begin(kBadnesses), std::end(kBadnesses));
+    all.push_back({"pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0600), 0); }});
+    return all;
+}
+
+class BadFile : public ::testing::TestWithParam<std::tuple<Read, int>> {
 protected:
     BadFile()
     {
@@ -52,107 +59,110 @@ protected:
         QDir(dir.path()).mkdir(QStringLiteral("SOUND"));
     }
 
-    Shipped File() const { return std::get<0>(GetParam()); }
-    const Badness& Bad() const { return kBadnesses[std::get<1>(GetParam())]; }
-    QString Path() const { return dir.filePath(QString::fromLatin1(RelativePath(File()))); }
+    Read file() const { return std::get<0>(GetParam()); }
+    Badness bad() const { return badnesses().at(static_cast<std::size_t>(std::get<1>(GetParam()))); }
+    QString path() const { return dir.filePath(QString::fromLatin1(relativePath(file()))); }
 
-    // What the help window should show: the file's text up to the cap, or nothing when
-    // it cannot be read as a file.
-    QString ExpectedHelpText() const
+    // What the help dialog should show: the file's text up to the cap, or nothing when it
+    // cannot be read as a regular file.
+    QString expectedHelpText() const
     {
-        QFile f(Path());
-        if (!QFileInfo(Path()).isFile() || !f.open(QIODevice::ReadOnly))
+        QFile f(path());
+        if (!QFileInfo(path()).isFile() || !f.open(QIODevice::ReadOnly))
             return {};
-        return frm_help::DecodeHelpBytes(f.read(frm_help::kMaxHelpFileBytes));
+        return helpText::decode(f.read(helpText::maxFileBytes));
     }
 
-    void CheckHelp(std::int16_t aboutMode)
+    void checkHelp(HelpDialog::View view)
     {
-        const QString expected = ExpectedHelpText();
-        const bool cut = QFileInfo(Path()).size() > frm_help::kMaxHelpFileBytes;
-        GameModule game;
-        game.AboutMode = aboutMode;
-        const auto help = LoadForm<frm_help>(game);
-        help->Show();
+        const QString expected = expectedHelpText();
+        const bool cut = QFileInfo(path()).isFile() && QFileInfo(path()).size() > helpText::maxFileBytes;
+        PictureBook pictures;
+        HelpDialog help(view, pictures, fake.services, nullptr);
+        help.show();
         // Raw: reading back as plain text would turn no-break spaces into spaces.
-        const QString shown = help->TextBoxControl(QStringLiteral("txt_help"))->document()->toRawText();
+        const QString shown = help.findChild<QPlainTextEdit*>()->document()->toRawText();
         if (cut) {
             EXPECT_TRUE(WithoutLineEnds(shown).startsWith(WithoutLineEnds(expected)));
             EXPECT_TRUE(shown.contains(QStringLiteral("left out")));
         } else {
             EXPECT_EQ(WithoutLineEnds(shown), WithoutLineEnds(expected));
         }
-        help->ButtonArray(QStringLiteral("btn_help"))(4)->click();
-        EXPECT_TRUE(help->IsUnloaded()) << "OK closes the window";
+        for (QPushButton* button : help.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("OK"))
+                button->click();
+        }
+        EXPECT_FALSE(help.isVisible()) << "OK closes the dialog";
     }
 
-    void CheckViewer()
+    void checkViewer()
     {
-        const QPixmap loaded = ScrollerForm::LoadExamplePicture(Path());
-        if (!Bad().picture) {
+        const QImage loaded = ExampleViewer::loadPicture(path());
+        if (!bad().picture) {
             EXPECT_TRUE(loaded.isNull()) << "nothing here is a picture";
         }
-        const auto viewer = LoadForm<ScrollerForm>();
-        viewer->Show();
-        const PictureBox* inner = viewer->PictureBoxControl(QStringLiteral("picInner"));
-        const VScrollBar* bar = viewer->ScrollBarControl(QStringLiteral("vbarScroller"));
+        ExampleViewer viewer(fake.services, nullptr);
+        viewer.show();
         if (loaded.isNull()) {
-            EXPECT_EQ(inner->size(), QSize(0, 0)) << "an empty frame";
-            EXPECT_FALSE(bar->isVisibleTo(viewer.get())) << "nothing to scroll";
+            EXPECT_EQ(viewer.picture()->size(), QSize(0, 0)) << "an empty frame";
+            EXPECT_FALSE(viewer.scrollBar()->isVisible()) << "nothing to scroll";
         } else {
-            EXPECT_EQ(inner->size(), loaded.size());
-            EXPECT_EQ(bar->isVisibleTo(viewer.get()), loaded.height() > 312);
+            EXPECT_EQ(viewer.picture()->size(), loaded.size());
+            EXPECT_EQ(viewer.scrollBar()->isVisible(), loaded.height() > 312);
             if (loaded.height() == 40000) {
-                EXPECT_EQ(bar->Max(), -32768) << "scrolls as far as the 16-bit range reaches";
+                viewer.scrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+                EXPECT_EQ(viewer.picture()->y(), -32768) << "scrolls as far as the classic range reaches";
             }
         }
-        viewer->close();
-        EXPECT_TRUE(viewer->IsUnloaded());
+        viewer.close();
+        EXPECT_FALSE(viewer.isVisible());
     }
 
-    void CheckApplause()
+    void checkApplause()
     {
-        // The real sound service, as the program uses it; its loading runs on Qt's own threads.
-        QtSound sound;
-        const ScopedServices realSound(Services{.sound = &sound});
-        const auto win = LoadForm<frm_win>();
-        win->Show();
-        sound.PlayAsync(Path());  // a second applause replaces the first
+        // The real sound player, as the program uses it, with its plugin: loading runs on Qt's
+        // own threads, and a lying header once crashed the audio library.
+        QtSoundPlayer sound(QStringLiteral(PAKTA_PLUGIN_DIR));
+        const SystemServices services{fake.metrics, fake.random, fake.messages, sound, fake.urls, fake.files, fake.accessibility};
+        PictureBook pictures;
+        WinDialog win(pictures, services, nullptr);
+        win.show();
+        sound.play(path());  // a second applause replaces the first
         const QDeadlineTimer settle(300);
         while (!settle.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        win->ButtonControl(QStringLiteral("btn_OK"))->click();
-        EXPECT_TRUE(win->IsUnloaded());
+        win.okButton()->click();
+        EXPECT_FALSE(win.isVisible()) << "OK closes the dialog";
     }
 
-    FakeServices fake;
+    testing::FakeSystemServices fake;
     QTemporaryDir dir;
 };
 
 TEST_P(BadFile, IsReadSoundlyWithoutAMessage)
 {
     ASSERT_TRUE(dir.isValid());
-    Bad().make(Path());
+    bad().make(path());
     if (IsSkipped() || HasFatalFailure())
         return;
-    switch (File()) {
-    case Shipped::Rules: CheckHelp(0); break;
-    case Shipped::About: CheckHelp(1); break;
-    case Shipped::Picture: CheckViewer(); break;
-    case Shipped::Applause: CheckApplause(); break;
+    switch (file()) {
+    case Read::Rules: checkHelp(HelpDialog::View::Rules); break;
+    case Read::About: checkHelp(HelpDialog::View::About); break;
+    case Read::Picture: checkViewer(); break;
+    case Read::Applause: checkApplause(); break;
     }
-    EXPECT_TRUE(fake.dialogs.shown.empty()) << "bad files are not reported";
+    EXPECT_TRUE(fake.messages.shown.empty()) << "bad files are not reported";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    InPlaceOfShippedFiles, BadFile,
-    ::testing::Combine(::testing::Values(Shipped::Rules, Shipped::About, Shipped::Picture, Shipped::Applause),
-                       ::testing::Range(0, static_cast<int>(std::size(kBadnesses)))),
+    InPlaceOfReadFiles, BadFile,
+    ::testing::Combine(::testing::Values(Read::Rules, Read::About, Read::Picture, Read::Applause),
+                       ::testing::Range(0, static_cast<int>(badnesses().size()))),
     [](const auto& info) {
-        std::string file = RelativePath(std::get<0>(info.param));
+        std::string file = relativePath(std::get<0>(info.param));
         for (char& c : file)
             c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return file + "_" + kBadnesses[std::get<1>(info.param)].name;
+        return file + "_" + badnesses().at(static_cast<std::size_t>(std::get<1>(info.param))).name;
     });
 
 }  // namespace

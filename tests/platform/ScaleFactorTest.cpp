@@ -5,7 +5,9 @@
 // program as the board opened.
 #include "platform/DisplayMetrics.h"
 #include "platform/QtDisplayMetrics.h"
-#include "platform/QtServices.h"
+
+#include <QByteArray>
+#include <QtGlobal>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +20,7 @@ TEST(QtDisplayMetrics, TellsLargeFontsFromTheScaleFactorWithoutOverflowing)
     EXPECT_EQ(pakta::isLargeFontsSetting(dpi), expected) << "QT_SCALE_FACTOR " << qgetenv("QT_SCALE_FACTOR").constData()
                                                          << " gives " << dpi << " dpi";
     // The old board's check goes through the whole-number figure of the old services.
-    EXPECT_EQ(pakta::isLargeFontsSetting(pakta::QtMetrics().DesktopPixelsPerInchX()), expected);
+    EXPECT_EQ(pakta::isLargeFontsSetting(pakta::QtDisplayMetrics().desktopDotsPerInch()), expected);
 }
 
 }  // namespace

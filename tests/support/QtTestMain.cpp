@@ -1,5 +1,7 @@
-// GoogleTest main for tests that need a QApplication (run with QT_QPA_PLATFORM=offscreen).
-#include "forms/DialogFont.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GoogleTest main for tests of the Qt dialogs: a QApplication with the dialog font, offscreen
+// unless a platform is asked for.
+#include "ui/DialogFont.h"
 
 #include <QApplication>
 
@@ -10,7 +12,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    pakta::InstallDialogFont();
+    pakta::installDialogFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
