@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install missing Debian packages, build, and start the game
 # make test  - install missing Debian packages, build, and run every test
 # make package - build the Debian package pakta_<version>_<arch>.deb in $(BUILD)

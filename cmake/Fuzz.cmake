@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instruments everything for libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Only clang has libFuzzer: configure with -DCMAKE_CXX_COMPILER=clang++.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

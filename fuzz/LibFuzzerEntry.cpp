@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer's entry points for one target, chosen by PAKTA_FUZZ_TARGET at compile time.
 #include "Targets.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's crown icon into a hicolor icon theme tree for installation:
 //     pakta_icon_renderer OUTPUT_DIR APP_ID
 // writes OUTPUT_DIR/hicolor/<n>x<n>/apps/APP_ID.png for every size that desktops look for.

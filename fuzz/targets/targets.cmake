@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The fuzz targets as a library: linked into the libFuzzer programs (fuzz/) and into the
 # replay test (tests/hardening/), which runs the corpus and every crash with any compiler.
 if(NOT TARGET pakta_fuzz_targets)

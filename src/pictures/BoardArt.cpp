@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board background: a yellow field in a dark frame, the game's name in the lower left and
 // the ship in the lower right. The upper part stays empty; the tile slots lie there.
 #include "pictures/Art.h"

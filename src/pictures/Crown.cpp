@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The crown: the program's icon, and the emblem of an empty slot.
 #include "pictures/Art.h"
 #include "pictures/Palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pointing hand shown while the link label tracks the mouse: index finger up, its tip on
 // the pointer's hot spot (12, 9).
 #include "pictures/Art.h"

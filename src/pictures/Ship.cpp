@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ocean liner of the board picture with the sailing boat in front of it, and the funnel
 // picture, a close-up of one of the liner's funnels.
 #include "pictures/Art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lettered pictures: the game's name, the win picture and the maker's logo.
 #include "pictures/Art.h"
 #include "pictures/Lettering.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound and the picture that ship beside the program, as committed to the repository:
 // the game plays and shows them without checking much, so they are checked here.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input kept for the fuzz targets, replayed through the same code without a fuzzer:
 // the corpus (inputs that reach the code's corners) and the regressions (inputs that once
 // broke it). So CI checks them with every compiler, sanitized or not.

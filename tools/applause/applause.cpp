@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesizes the applause that plays when the board is cleared: a small crowd of clappers,
 // each clap a short burst of band-passed noise, in a little room.
 //
