@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QBuffer>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,13 +74,17 @@ ExampleViewer::ExampleViewer(const SystemServices& services, QWidget* parent)
 
 QImage ExampleViewer::loadPicture(const QString& path)
 {
-    // Only a regular file: opening a named pipe would block for ever.
-    if (!isRegularFile(path))
+    // Only a regular file, read through one non-blocking open: a named pipe would block for
+    // ever, even one swapped in after a check.
+    std::optional<QByteArray> bytes = readRegularFile(path, maxPictureFileBytes);
+    if (!bytes)
         return {};
+    QBuffer buffer(&*bytes);
+    buffer.open(QIODevice::ReadOnly);
     // The header's size is checked before anything is decoded, so a file that claims a huge
     // picture costs nothing; the reader's own limit backs that up for formats that cannot tell
     // their size in advance.
-    QImageReader reader(path);
+    QImageReader reader(&buffer);
     reader.setAllocationLimit(static_cast<int>(maxPicturePixels * 4 / (1024 * 1024)));
     const QSize size = reader.size();
     if (size.isValid() && static_cast<qint64>(size.width()) * size.height() > maxPicturePixels)

@@ -23,6 +23,8 @@ public:
 
     // Pictures with more pixels than this are refused rather than decoded.
     static constexpr qint64 maxPicturePixels = 16 * 1024 * 1024;
+    // The file is read whole before it is decoded; no picture the viewer could show is larger.
+    static constexpr qint64 maxPictureFileBytes = 64 * 1024 * 1024;
     // The picture in a regular file, or a null image when it is anything else, not a picture
     // or too big.
     static QImage loadPicture(const QString& path);

@@ -3,7 +3,7 @@
 
 #include "platform/RegularFile.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
@@ -23,20 +23,18 @@ QString read(const QString& path)
 {
     // What is not a readable regular file (missing, a directory, no permission, a pipe that
     // would block) reads as the empty text, with no message: the window simply shows nothing.
-    if (!isRegularFile(path))
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const qint64 length = file.size();
     // Showing a text blocks the only thread and its layout time depends on the text's shape as
     // much as on its length, so a help file is shown up to 128 KiB (over forty pages) and a
     // closing line tells that the rest was left out.
-    QString text = decode(file.read(std::min(length, maxFileBytes)));
-    if (length > maxFileBytes) {
-        text += QStringLiteral("\r\n\r\n[The rest of this file was left out: it is %1 bytes long and only the first "
-                               "%2 bytes are shown.]")
-                    .arg(length)
+    const std::optional<RegularFileStart> start = readRegularFileStart(path, maxFileBytes);
+    if (!start)
+        return {};
+    QString text = decode(start->bytes);
+    if (start->size > maxFileBytes) {
+        text += QCoreApplication::translate("HelpText",
+                                            "\r\n\r\n[The rest of this file was left out: it is %1 bytes long and "
+                                            "only the first %2 bytes are shown.]")
+                    .arg(start->size)
                     .arg(maxFileBytes);
     }
     return text;
