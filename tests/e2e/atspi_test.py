@@ -78,6 +78,31 @@ class ScreenReaderView(unittest.TestCase):
             domino = focused.name.split("domino ")[1]
             self.assertEqual(status.name, "Selected " + domino)
 
+            # A screen reader's "Press" does what a click does: it returns at once even when the
+            # click brings up the refusal box, and under that box presses do nothing.
+            def pips(s):
+                low, high = s.name.split("domino ")[1].split("-")
+                return int(low) + int(high)
+
+            def press(s):
+                started = time.monotonic()
+                s.queryAction().doAction(0)
+                self.assertLess(time.monotonic() - started, 5, "the press returned at once: " + s.name)
+
+            free = [s for s in slots() if s.description == "free" and s.name != focused.name]
+            partner = next(s for s in free if pips(s) + pips(focused) != 12)
+            press(partner)
+            d.wait(lambda: len(d.windows(BOARD)) == 2, "the refusal message box")
+            others = [s for s in free if s.name != partner.name]
+            for s in others[:2]:
+                press(s)
+            time.sleep(1.0)
+            self.assertEqual(len(d.windows(BOARD)), 2, "no second refusal box")
+            self.assertFalse(any(s.getState().contains(pyatspi.STATE_SELECTED) for s in others),
+                             "no slot selected behind the box")
+            d.keys("Return")
+            d.wait(lambda: len(d.windows(BOARD)) == 1, "the message box to close")
+
             d.keys("alt+f", "x")
             self.assertEqual(proc.wait(timeout=10), 0)
 
