@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the example picture that the Help > Example viewer shows: four moments of one game on
 // the real board window, each with a short caption, 327 pixels wide so that it fits the
 // viewer's frame beside its scroll bar.
@@ -11,13 +12,20 @@
 
 #include "GifFile.h"
 
-#include "forms/Controls.h"
-#include "forms/DialogFont.h"
-#include "forms/Definitions.h"
-#include "game/Board.h"
-#include "game/frm_brd.h"
-#include "platform/RandomSource.h"
-#include "platform/Services.h"
+#include "pictures/PictureBook.h"
+#include "platform/AccessibilityBridge.h"
+#include "platform/DataFiles.h"
+#include "platform/DisplayMetrics.h"
+#include "platform/MessageBoxes.h"
+#include "platform/SoundPlayer.h"
+#include "platform/SystemServices.h"
+#include "platform/UrlOpener.h"
+#include "rules/Deal.h"
+#include "rules/Game.h"
+#include "rules/RandomSource.h"
+#include "ui/BoardWindow.h"
+#include "ui/DialogFont.h"
+#include "ui/SlotWidget.h"
 
 #include <QApplication>
 #include <QFont>
@@ -33,10 +41,9 @@
 
 namespace {
 
-using pakta::Board;
-using pakta::BoardHost;
-using pakta::GameModule;
-using pakta::kTileCount;
+using pakta::BoardWindow;
+using pakta::Game;
+using pakta::kSlotCount;
 
 constexpr int kWidth = 327;
 constexpr int kMargin = 6;
@@ -59,72 +66,86 @@ private:
     std::uint32_t state_;
 };
 
-// The search plays without a window: nothing to show on a refusal or a win.
-class QuietHost : public BoardHost {
+// The rest of what the board window asks of the system: nothing reaches the screen, the
+// speakers, the browser or assistive technology while the pictures are drawn.
+class UnscaledScreen : public pakta::DisplayMetrics {
 public:
-    void ShowPairRefused() override {}
-    void ShowWinDialog() override {}
+    double desktopDotsPerInch() const override { return 96.0; }
 };
 
-class SilentDialogs : public pakta::Dialogs {
+class SilentMessages : public pakta::MessageBoxes {
 public:
-    void MessageBox(const QString&, const QString&, pakta::MessageIcon) override {}
+    void inform(QWidget*, const QString&, const QString&, Icon) override {}
 };
 
-class SilentSound : public pakta::Sound {
+class SilentSound : public pakta::SoundPlayer {
 public:
-    void PlayAsync(const QString&) override {}
+    void play(const QString&) override {}
+};
+
+class NoBrowser : public pakta::UrlOpener {
+public:
+    bool openUrl(const QUrl&) override { return false; }
+};
+
+class NoDataFiles : public pakta::DataFiles {
+public:
+    QString directory() const override { return QStringLiteral("/nonexistent"); }
+};
+
+class NoAccessibility : public pakta::AccessibilityBridge {
+public:
+    void notify(QAccessibleEvent&) override {}
 };
 
 // One game replayed from its deal: the rules have no undo, so the search replays instead.
 struct Replay {
-    Replay(std::uint32_t seed, const std::vector<std::int16_t>& clicks)
+    Replay(std::uint32_t seed, const std::vector<int>& clicks)
     {
         SeededRandom random(seed);
-        board.InitNewGame(random);
-        for (std::int16_t c : clicks)
-            board.img_brdarray_Click(c);
+        game.newGame(pakta::dealNewGame(random));
+        for (int c : clicks)
+            game.click(c);
     }
-    bool HasTile(int n) const { return board.IsFree(n) && !board.Slot(n).picture.IsBlank(); }
-    bool HasEmptyCell() const
+    bool hasTile(int n) const { return game.slot(n).free && game.slot(n).holdsTile(); }
+    bool isEmptyCell(int n) const { return game.slot(n).isEmptyCell(); }
+    bool hasEmptyCell() const
     {
         for (int n = 1; n <= 5; ++n) {
-            if (board.Slot(n).picture.IsBlank())
+            if (isEmptyCell(n))
                 return true;
         }
         return false;
     }
-    int Pips(int n) const { return game.TileSlots(n).PipTotal; }
+    int pips(int n) const { return game.slot(n).domino.pipTotal(); }
 
-    GameModule game;
-    QuietHost host;
-    Board board{game, host};
+    Game game;
 };
 
 // The clicks of the game shown: pairs until a column is cleared, then one tile moved into the
 // empty cell it left.
 struct Line {
     std::uint32_t seed = 0;
-    std::vector<std::int16_t> pairs;  // two clicks a pair
-    std::int16_t parked = 0;          // the tile moved ...
-    std::int16_t cell = 0;            // ... into this empty cell
+    std::vector<int> pairs;  // two clicks a pair
+    int parked = 0;          // the tile moved ...
+    int cell = 0;            // ... into this empty cell
 };
 
 // Depth-first over pairs that total 12, shortest lines first.
-std::optional<std::vector<std::int16_t>> ClearAColumn(std::uint32_t seed, std::vector<std::int16_t>& clicks, int pairsLeft)
+std::optional<std::vector<int>> clearAColumn(std::uint32_t seed, std::vector<int>& clicks, int pairsLeft)
 {
     const Replay now(seed, clicks);
-    if (now.HasEmptyCell())
+    if (now.hasEmptyCell())
         return clicks;
     if (pairsLeft == 0)
         return std::nullopt;
-    for (int a = 1; a <= kTileCount; ++a) {
-        for (int b = a + 1; b <= kTileCount; ++b) {
-            if (!now.HasTile(a) || !now.HasTile(b) || now.Pips(a) + now.Pips(b) != 12)
+    for (int a = 1; a <= kSlotCount; ++a) {
+        for (int b = a + 1; b <= kSlotCount; ++b) {
+            if (!now.hasTile(a) || !now.hasTile(b) || now.pips(a) + now.pips(b) != 12)
                 continue;
-            clicks.push_back(static_cast<std::int16_t>(a));
-            clicks.push_back(static_cast<std::int16_t>(b));
-            if (auto found = ClearAColumn(seed, clicks, pairsLeft - 1))
+            clicks.push_back(a);
+            clicks.push_back(b);
+            if (auto found = clearAColumn(seed, clicks, pairsLeft - 1))
                 return found;
             clicks.resize(clicks.size() - 2);
         }
@@ -132,42 +153,44 @@ std::optional<std::vector<std::int16_t>> ClearAColumn(std::uint32_t seed, std::v
     return std::nullopt;
 }
 
-std::optional<Line> FindLine()
+std::optional<Line> findLine()
 {
     for (std::uint32_t seed = 1; seed < 2000; ++seed) {
         for (int depth = 5; depth <= 7; ++depth) {
-            std::vector<std::int16_t> clicks;
-            auto pairs = ClearAColumn(seed, clicks, depth);
+            std::vector<int> clicks;
+            auto pairs = clearAColumn(seed, clicks, depth);
             if (!pairs)
                 continue;
             const Replay after(seed, *pairs);
             int cell = 0;
             for (int n = 1; n <= 5 && cell == 0; ++n) {
-                if (after.board.Slot(n).picture.IsBlank())
+                if (after.isEmptyCell(n))
                     cell = n;
             }
             // Park a grid tile, so that the move also uncovers the tile above it.
             for (int n = 25; n >= 6; --n) {
-                if (after.HasTile(n))
-                    return Line{seed, *pairs, static_cast<std::int16_t>(n), static_cast<std::int16_t>(cell)};
+                if (after.hasTile(n))
+                    return Line{seed, *pairs, n, cell};
             }
         }
     }
     return std::nullopt;
 }
 
-QFont CaptionFont()
+QFont captionFont()
 {
-    QFont font(QString::fromLatin1(pakta::kDialogFontFamily));
+    // The bitmap dialog face that installDialogFont() registers, named outright so that the
+    // picture does not depend on the screen the tool happens to run on.
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);
     // The face is drawn for the pixel grid; smoothing would only blur it and add colours.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-QRect SlotRect(const pakta::frm_brd& board, int n)
+QRect slotRect(const BoardWindow& board, int n)
 {
-    const pakta::ImageControl* slot = board.Slot(n);
+    const pakta::SlotWidget* slot = board.slotWidget(n);
     return {slot->mapTo(&board, QPoint(0, 0)), slot->size()};
 }
 
@@ -179,7 +202,7 @@ struct Marks {
     bool tilesOnly = false;  // cut the picture below the lowest row of tiles
 };
 
-void DrawArrow(QPainter& p, QPointF from, QPointF to)
+void drawArrow(QPainter& p, QPointF from, QPointF to)
 {
     const QLineF line(from, to);
     const QLineF unit = line.unitVector();
@@ -195,22 +218,22 @@ void DrawArrow(QPainter& p, QPointF from, QPointF to)
 }
 
 // The board as the player sees it, menu bar included, with the marks drawn over it.
-QImage Snapshot(pakta::frm_brd& board, const Marks& marks)
+QImage snapshot(BoardWindow& board, const Marks& marks)
 {
     QImage shot = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QPainter p(&shot);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kMark, 4, Qt::SolidLine, Qt::RoundCap));
     for (int n : marks.rings)
-        p.drawRoundedRect(QRectF(SlotRect(board, n)).adjusted(-3, -3, 3, 3), 8, 8);
+        p.drawRoundedRect(QRectF(slotRect(board, n)).adjusted(-3, -3, 3, 3), 8, 8);
     if (marks.arrowFrom != 0)
-        DrawArrow(p, QRectF(SlotRect(board, marks.arrowFrom)).center(), QRectF(SlotRect(board, marks.arrowTo)).center());
+        drawArrow(p, QRectF(slotRect(board, marks.arrowFrom)).center(), QRectF(slotRect(board, marks.arrowTo)).center());
     p.end();
     if (!marks.tilesOnly)
         return shot;
     int bottom = 0;
-    for (int n = 1; n <= kTileCount; ++n)
-        bottom = std::max(bottom, SlotRect(board, n).bottom());
+    for (int n = 1; n <= kSlotCount; ++n)
+        bottom = std::max(bottom, slotRect(board, n).bottom());
     return shot.copy(0, 0, shot.width(), bottom + 8);
 }
 
@@ -219,9 +242,9 @@ struct Stage {
     QImage board;
 };
 
-QImage Compose(const std::vector<Stage>& stages)
+QImage compose(const std::vector<Stage>& stages)
 {
-    const QFont font = CaptionFont();
+    const QFont font = captionFont();
     const QFontMetrics metrics(font);
     const int textWidth = kWidth - 2 * kMargin;
     std::vector<int> captionHeights;
@@ -260,40 +283,51 @@ int main(int argc, char* argv[])
     // A tool that draws into files: never a window on the screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    pakta::InstallDialogFont();
+    pakta::installDialogFont();
 
-    const std::optional<Line> line = FindLine();
+    const std::optional<Line> line = findLine();
     if (!line) {
         std::fprintf(stderr, "no deal found that clears a column within seven pairs\n");
         return 1;
     }
 
     SeededRandom random(line->seed);
-    SilentDialogs dialogs;
+    UnscaledScreen screen;
+    SilentMessages messages;
     SilentSound sound;
-    pakta::ScopedServices scope(pakta::Services{.random = &random, .dialogs = &dialogs, .sound = &sound});
+    NoBrowser urls;
+    NoDataFiles files;
+    NoAccessibility accessibility;
+    const pakta::SystemServices services{.metrics = screen,
+                                         .random = random,
+                                         .messages = messages,
+                                         .sound = sound,
+                                         .urls = urls,
+                                         .files = files,
+                                         .accessibility = accessibility};
 
-    GameModule game;
-    auto board = pakta::LoadForm<pakta::frm_brd>(game);
-    board->Show();
-    auto click = [&](int n) { board->img_brdarray_Click(static_cast<std::int16_t>(n)); };
+    pakta::PictureBook pictures;
+    BoardWindow board(pictures, services);
+    board.show();
+    auto click = [&](int n) { board.clickSlot(n); };
+    auto pips = [&](int n) { return board.game().slot(n).domino.pipTotal(); };
 
     std::vector<Stage> stages;
-    board->InitNewGame();
+    board.newGame();
     stages.push_back({QStringLiteral("1. File > New Game deals all 28 dominoes. Only the lowest tile of "
                                      "each column and the three at the right are free."),
-                      Snapshot(*board, {})});
+                      snapshot(board, {})});
 
     const int first = line->pairs[0];
     const int second = line->pairs[1];
-    const int firstPips = game.TileSlots(first).PipTotal;
-    const int secondPips = game.TileSlots(second).PipTotal;
+    const int firstPips = pips(first);
+    const int secondPips = pips(second);
     click(first);
     stages.push_back({QStringLiteral("2. Click a free tile to select it, then a free partner: %1 + %2 = 12, "
                                      "and both leave the board.")
                           .arg(firstPips)
                           .arg(secondPips),
-                      Snapshot(*board, {.rings = {first, second}, .tilesOnly = true})});
+                      snapshot(board, {.rings = {first, second}, .tilesOnly = true})});
     click(second);
 
     for (std::size_t i = 2; i < line->pairs.size(); ++i)
@@ -301,14 +335,14 @@ int main(int argc, char* argv[])
     click(line->parked);
     stages.push_back({QStringLiteral("3. A cleared column leaves an empty cell at its top. Select a tile and "
                                      "click the empty cell to move the tile there."),
-                      Snapshot(*board, {.rings = {line->parked}, .arrowFrom = line->parked, .arrowTo = line->cell,
-                                        .tilesOnly = true})});
+                      snapshot(board, {.rings = {line->parked}, .arrowFrom = line->parked, .arrowTo = line->cell,
+                                       .tilesOnly = true})});
     click(line->cell);
     stages.push_back({QStringLiteral("4. The moved tile has uncovered the one above its old place, which is "
                                      "now free. Clear the whole board to win!"),
-                      Snapshot(*board, {.rings = {line->cell, line->parked - 5}, .tilesOnly = true})});
+                      snapshot(board, {.rings = {line->cell, line->parked - 5}, .tilesOnly = true})});
 
-    const QImage picture = Compose(stages);
+    const QImage picture = compose(stages);
     QString error;
     if (!pakta::tools::WriteGif(picture, QString::fromLocal8Bit(argv[1]), &error)) {
         std::fprintf(stderr, "cannot write %s: %s\n", argv[1], qPrintable(error));
