@@ -3,6 +3,7 @@
 
 #include "rules/Deal.h"
 #include "rules/RandomSource.h"
+#include "solver/Solver.h"
 
 #include <cstdint>
 
@@ -38,6 +39,9 @@ std::uint64_t dealSeed(std::uint64_t seed, std::uint64_t number);
 Deal gameDeal(std::uint64_t seed, std::uint64_t number);
 // An unbiased Fisher-Yates shuffle of the initial order.
 Deal uniformDeal(std::uint64_t seed, std::uint64_t number);
+// The pip totals of the same deals, shuffled as totals: what sampling solves.
+PipTotals gameDealTotals(std::uint64_t seed, std::uint64_t number);
+PipTotals uniformDealTotals(std::uint64_t seed, std::uint64_t number);
 
 struct SampleResult {
     std::uint64_t deals = 0;

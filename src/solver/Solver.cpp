@@ -16,6 +16,9 @@ constexpr int kSideSlots = 3;
 constexpr int kFirstSideSlot = 26;
 constexpr int kPipTotals = 13;  // 0..12
 constexpr int kTarget = 12;
+// Tiles of the whole set by pip total: one of 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
+// 4, 5, 7 and 8, four of 6.
+constexpr std::array<std::int8_t, kPipTotals> kSetCounts = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
 
 // Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i. At most one
 // tile of each place is free, so a set of free tiles is an 8-bit mask of places.
@@ -150,45 +153,40 @@ private:
 
 class Search {
 public:
-    // Throws std::invalid_argument unless `deal` holds each domino of the set once.
-    Search(const Deal& deal, LostSet& lost, std::vector<Action>* line)
+    // Throws std::invalid_argument unless `totals` are those of the whole set.
+    Search(const PipTotals& totals, LostSet& lost, std::vector<Action>* line)
         : lost_(lost), line_(line)
     {
-        std::uint32_t seen = 0;
-        auto read = [&](std::size_t n) {
-            const Domino& d = deal[n];
-            if (!d.isValid())
-                throw std::invalid_argument("a deal holds each domino of the set once");
-            seen |= 1u << d.setIndex();
-            return static_cast<std::int8_t>(d.pipTotal());
-        };
+        std::array<std::int8_t, kPipTotals> count{};
+        for (const std::uint8_t t : totals) {
+            if (t >= kPipTotals)
+                throw std::invalid_argument("pip totals run from 0 to 12");
+            ++count[t];
+        }
+        if (count != kSetCounts)
+            throw std::invalid_argument("the pip totals are not those of the whole set");
+        start_.count = kSetCounts;
         for (std::size_t row = 0; row < kRows; ++row) {
             for (std::size_t c = 0; c < kColumns; ++c)
-                pip_[c][row] = read(row * kColumns + c);
+                pip_[c][row] = static_cast<std::int8_t>(totals[row * kColumns + c]);
         }
         for (std::size_t i = 0; i < kSideSlots; ++i)
-            sidePip_[i] = read(kColumns * kRows + i);
-        if (seen != (1u << kDominoCount) - 1)
-            throw std::invalid_argument("a deal holds each domino of the set once");
-        // The whole set: one tile of totals 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
-        // 4, 5, 7 and 8, four of 6.
-        start_.count = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
+            sidePip_[i] = static_cast<std::int8_t>(totals[kColumns * kRows + i]);
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
             start_.top[c] = pip_[c][0];
             setFree(start_, static_cast<int>(c), pip_[c][kRows - 1]);
+            for (std::size_t row = 0; row + 1 < kRows; ++row)
+                ++start_.hidden[static_cast<std::size_t>(pip_[c][row])];
         }
         start_.deep = (1u << kColumns) - 1;
         for (std::size_t i = 0; i < kSideSlots; ++i)
             setFree(start_, static_cast<int>(kSide + i), sidePip_[i]);
         start_.side = (1u << kSideSlots) - 1;
         start_.tiles = kSlotCount;
+        start_.present = (1u << kPipTotals) - 1;  // the set has every total
         for (int x = 0; x < kPipTotals; ++x) {
-            const auto ux = static_cast<std::size_t>(x);
-            start_.hidden[ux] = static_cast<std::int8_t>(start_.count[ux] - bitCount(start_.at[ux]));
-            if (start_.count[ux] != 0)
-                start_.present = static_cast<std::uint16_t>(start_.present | (1u << x));
-            if (start_.hidden[ux] != 0) {
+            if (start_.hidden[static_cast<std::size_t>(x)] != 0) {
                 start_.covered = static_cast<std::uint16_t>(start_.covered | (1u << x));
                 start_.coveredMirror = static_cast<std::uint16_t>(start_.coveredMirror | (1u << (kTarget - x)));
             }
@@ -432,6 +430,22 @@ struct Solver::Impl {
     LostSet lost;
 };
 
+PipTotals pipTotals(const Deal& deal)
+{
+    PipTotals totals{};
+    std::uint32_t seen = 0;
+    for (std::size_t n = 0; n < totals.size(); ++n) {
+        const Domino& d = deal[n];
+        if (!d.isValid())
+            throw std::invalid_argument("a deal holds each domino of the set once");
+        seen |= 1u << d.setIndex();
+        totals[n] = static_cast<std::uint8_t>(d.pipTotal());
+    }
+    if (seen != (1u << kDominoCount) - 1)
+        throw std::invalid_argument("a deal holds each domino of the set once");
+    return totals;
+}
+
 Solver::Solver()
     : impl_(std::make_unique<Impl>())
 {
@@ -443,7 +457,7 @@ Solution Solver::solve(const Deal& deal)
 {
     Solution solution;
     impl_->lost.begin();
-    Search search(deal, impl_->lost, &solution.actions);
+    Search search(pipTotals(deal), impl_->lost, &solution.actions);
     solution.winnable = search.run();
     solution.positions = search.positions();
     if (!solution.winnable)
@@ -453,8 +467,13 @@ Solution Solver::solve(const Deal& deal)
 
 bool Solver::isWinnable(const Deal& deal)
 {
+    return isWinnable(pipTotals(deal));
+}
+
+bool Solver::isWinnable(const PipTotals& totals)
+{
     impl_->lost.begin();
-    Search search(deal, impl_->lost, nullptr);
+    Search search(totals, impl_->lost, nullptr);
     return search.run();
 }
 
