@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -52,19 +53,17 @@ constexpr std::array<std::uint32_t, kPipTotals + 1> kPrimes = {2, 3, 5, 7, 11, 1
 
 // A position between two actions, with its free tiles kept up to date as tiles leave. A grid
 // column is a stack: its tiles are the top `left[c]` of the dealt column, except that the top
-// cell may hold a tile parked there, so when one tile is left it is `top[c]` that counts.
+// cell may hold a tile parked there, so when one tile is left it is the free tile `pip[c]` that
+// counts.
 // Which column is which does not matter for a column down to its top cell, which is what makes
 // empty cells interchangeable.
 struct Position {
     std::array<std::uint8_t, kPipTotals> at{};     // bit w: the free tile at place w has this total
-    std::array<std::int8_t, kPipTotals> count{};   // tiles left per pip total
     std::array<std::int8_t, kPipTotals> hidden{};  // covered tiles per pip total
     std::array<std::int8_t, kPlaces> pip{};        // the total of the free tile at each place
     std::array<std::uint8_t, kColumns> left{};
-    std::array<std::int8_t, kColumns> top{};
     // Sets of pip totals, bit x for total x, and the same mirrored (bit 12 - x) so that a total
     // and its complement can be tested together.
-    std::uint16_t present = 0;
     std::uint16_t covered = 0;
     std::uint16_t coveredMirror = 0;
     std::uint16_t freeTotals = 0;
@@ -72,7 +71,6 @@ struct Position {
     std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
     std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
     std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
-    std::uint8_t tiles = 0;
 };
 
 // Positions already shown to be lost, as canonical keys. Each entry carries the number of the
@@ -157,46 +155,45 @@ public:
     Search(const PipTotals& totals, LostSet& lost, std::vector<Action>* line)
         : lost_(lost), line_(line)
     {
-        std::array<std::int8_t, kPipTotals> count{};
-        for (const std::uint8_t t : totals) {
-            if (t >= kPipTotals)
-                throw std::invalid_argument("pip totals run from 0 to 12");
-            ++count[t];
+        unsigned outOfRange = 0;  // one test after the loop rather than a branch per tile
+        for (const std::uint8_t t : totals)
+            outOfRange |= t >= kPipTotals ? 1u : 0u;
+        if (outOfRange != 0)
+            throw std::invalid_argument("pip totals run from 0 to 12");
+        // Kept row by row as dealt: a column's tile at depth k is a fixed stride away.
+        dealt_ = totals;
+        // Rows 1 to 4 are covered at the start, row 5 and the side free.
+        constexpr std::size_t kCoveredSlots = kColumns * (kRows - 1);
+        unsigned covered = 0;
+        unsigned coveredMirror = 0;
+        for (std::size_t n = 0; n < kCoveredSlots; ++n) {
+            const int t = dealt_[n];
+            ++start_.hidden[static_cast<std::size_t>(t)];
+            covered |= 1u << t;
+            coveredMirror |= 1u << (kTarget - t);
         }
-        if (count != kSetCounts)
-            throw std::invalid_argument("the pip totals are not those of the whole set");
-        start_.count = kSetCounts;
-        for (std::size_t row = 0; row < kRows; ++row) {
-            for (std::size_t c = 0; c < kColumns; ++c)
-                pip_[c][row] = static_cast<std::int8_t>(totals[row * kColumns + c]);
-        }
-        for (std::size_t i = 0; i < kSideSlots; ++i)
-            sidePip_[i] = static_cast<std::int8_t>(totals[kColumns * kRows + i]);
+        start_.covered = static_cast<std::uint16_t>(covered);
+        start_.coveredMirror = static_cast<std::uint16_t>(coveredMirror);
+        std::array<std::int8_t, kPipTotals> count = start_.hidden;
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
-            start_.top[c] = pip_[c][0];
-            setFree(start_, static_cast<int>(c), pip_[c][kRows - 1]);
-            for (std::size_t row = 0; row + 1 < kRows; ++row)
-                ++start_.hidden[static_cast<std::size_t>(pip_[c][row])];
+            setFree(start_, static_cast<int>(c), dealt_[kCoveredSlots + c]);
+            ++count[static_cast<std::size_t>(dealt_[kCoveredSlots + c])];
         }
         start_.deep = (1u << kColumns) - 1;
-        for (std::size_t i = 0; i < kSideSlots; ++i)
-            setFree(start_, static_cast<int>(kSide + i), sidePip_[i]);
-        start_.side = (1u << kSideSlots) - 1;
-        start_.tiles = kSlotCount;
-        start_.present = (1u << kPipTotals) - 1;  // the set has every total
-        for (int x = 0; x < kPipTotals; ++x) {
-            if (start_.hidden[static_cast<std::size_t>(x)] != 0) {
-                start_.covered = static_cast<std::uint16_t>(start_.covered | (1u << x));
-                start_.coveredMirror = static_cast<std::uint16_t>(start_.coveredMirror | (1u << (kTarget - x)));
-            }
+        for (std::size_t i = 0; i < kSideSlots; ++i) {
+            setFree(start_, static_cast<int>(kSide + i), dealt_[kColumns * kRows + i]);
+            ++count[static_cast<std::size_t>(dealt_[kColumns * kRows + i])];
         }
+        start_.side = (1u << kSideSlots) - 1;
+        if (count != kSetCounts)
+            throw std::invalid_argument("the pip totals are not those of the whole set");
         // Side tiles of equal totals are interchangeable: the side is keyed by the multiset of
         // totals still there.
         sideKey_[0] = 1;
         for (unsigned mask = 1; mask < (1u << kSideSlots); ++mask)
             sideKey_[mask] = sideKey_[mask & (mask - 1)] *
-                             kPrimes[static_cast<std::size_t>(sidePip_[static_cast<std::size_t>(std::countr_zero(mask))] + 1)];
+                             kPrimes[static_cast<std::size_t>(dealt_[kColumns * kRows + static_cast<std::size_t>(std::countr_zero(mask))] + 1)];
     }
 
     bool run()
@@ -235,12 +232,6 @@ private:
         }
     }
 
-    static void takeOne(Position& p, int pip)
-    {
-        if (--p.count[static_cast<std::size_t>(pip)] == 0)
-            p.present = static_cast<std::uint16_t>(p.present & ~(1u << pip));
-    }
-
     static int slotOf(const Position& p, int where)
     {
         if (where >= kSide)
@@ -263,7 +254,7 @@ private:
             p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | (1u << where));
             return;
         }
-        uncover(p, where, pip_[c][static_cast<std::size_t>(k - 1)]);
+        uncover(p, where, dealt_[static_cast<std::size_t>(k - 1) * kColumns + c]);
         if (k == 1)
             p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));
     }
@@ -274,9 +265,6 @@ private:
             record(Action::Kind::Pair, slotOf(p, a), slotOf(p, b));
         lift(p, a, pipA);
         lift(p, b, pipB);
-        takeOne(p, pipA);
-        takeOne(p, pipB);
-        p.tiles = static_cast<std::uint8_t>(p.tiles - 2);
     }
 
     // When every tile left of a pip total and of its complement is free, they can all be paired
@@ -287,8 +275,10 @@ private:
     {
         constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
         for (;;) {
-            // Totals present with nothing covered of them or of their complements.
-            const unsigned settled = p.present & ~p.covered & ~p.coveredMirror & kLowTotals;
+            // Totals with free tiles and nothing covered of them or of their complements (there
+            // are always as many tiles of a total as of its complement, since each pair takes
+            // one of both).
+            const unsigned settled = p.freeTotals & ~p.covered & ~p.coveredMirror & kLowTotals;
             if (settled == 0)
                 return;
             // A group taken here leaves every other settled group as it was, so the round can
@@ -322,7 +312,7 @@ private:
             if (k >= 2)
                 deep |= static_cast<std::uint64_t>(k) << (3 * c);
             else
-                cells *= kPrimes[static_cast<std::size_t>(k == 0 ? 0 : p.top[c] + 1)];
+                cells *= kPrimes[static_cast<std::size_t>(k == 0 ? 0 : p.pip[c] + 1)];
         }
         // 15 bits of deep columns, under 2^28 for five cells (43^5), under 2^17 for the side.
         return deep | (cells << 15) | (sideKey_[p.side] << 43);
@@ -334,8 +324,8 @@ private:
     {
         const std::size_t mark = line_ ? line_->size() : 0;
         takeSettledTotals(p);
-        if (p.tiles == 0)
-            return true;
+        if ((p.freeTotals | p.covered) == 0)
+            return true;  // no tile left
         if (!lost_.insert(key(p))) {
             unwind(mark);
             return false;
@@ -388,7 +378,6 @@ private:
                     record(Action::Kind::Move, slotOf(p, c), empty + 1);
                 lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
-                next.top[static_cast<std::size_t>(empty)] = static_cast<std::int8_t>(pip);
                 next.emptyCells = static_cast<std::uint8_t>(next.emptyCells & ~(1u << empty));
                 setFree(next, empty, pip);
                 if (explore(next))
@@ -417,8 +406,7 @@ private:
 
     LostSet& lost_;
     std::vector<Action>* line_;
-    std::array<std::array<std::int8_t, kRows>, kColumns> pip_{};
-    std::array<std::int8_t, kSideSlots> sidePip_{};
+    PipTotals dealt_{};
     std::array<std::uint64_t, 1u << kSideSlots> sideKey_{};
     Position start_;
     std::uint64_t positions_ = 0;
