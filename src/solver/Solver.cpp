@@ -17,9 +17,10 @@ constexpr int kSideSlots = 3;
 constexpr int kFirstSideSlot = 26;
 constexpr int kPipTotals = 13;  // 0..12
 constexpr int kTarget = 12;
+constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
 // Tiles of the whole set by pip total: one of 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
 // 4, 5, 7 and 8, four of 6.
-constexpr std::array<std::int8_t, kPipTotals> kSetCounts = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
+constexpr std::array<std::uint8_t, kPipTotals> kSetCounts = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
 
 // Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i. At most one
 // tile of each place is free, so a set of free tiles is an 8-bit mask of places.
@@ -47,6 +48,23 @@ inline int bitCount(unsigned mask)
 }
 #endif
 
+// A set of pip totals mirrored, bit x moved to bit 12 - x, so that a total and its complement
+// can be tested together: a 16-bit reversal by two lookups in a byte-reversal table, shifted
+// down by the three bits above 12.
+constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (unsigned i = 0; i < 256; ++i) {
+        for (unsigned bit = 0; bit < 8; ++bit)
+            t[i] = static_cast<std::uint8_t>(t[i] | (((i >> bit) & 1u) << (7 - bit)));
+    }
+    return t;
+}();
+
+inline unsigned complements(unsigned totals)
+{
+    return ((static_cast<unsigned>(kReversedBytes[totals & 0xFF]) << 8) | kReversedBytes[(totals >> 8) & 0xFF]) >> 3;
+}
+
 // Keys multisets by products of primes, which need no sorting: a top cell holding nothing is 0,
 // a tile is its pip total + 1.
 constexpr std::array<std::uint32_t, kPipTotals + 1> kPrimes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
@@ -62,12 +80,9 @@ struct Position {
     std::array<std::int8_t, kPipTotals> hidden{};  // covered tiles per pip total
     std::array<std::int8_t, kPlaces> pip{};        // the total of the free tile at each place
     std::array<std::uint8_t, kColumns> left{};
-    // Sets of pip totals, bit x for total x, and the same mirrored (bit 12 - x) so that a total
-    // and its complement can be tested together.
+    // Sets of pip totals, bit x for total x.
     std::uint16_t covered = 0;
-    std::uint16_t coveredMirror = 0;
     std::uint16_t freeTotals = 0;
-    std::uint16_t freeMirror = 0;
     std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
     std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
     std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
@@ -155,39 +170,32 @@ public:
     Search(const PipTotals& totals, LostSet& lost, std::vector<Action>* line)
         : lost_(lost), line_(line)
     {
-        unsigned outOfRange = 0;  // one test after the loop rather than a branch per tile
+        // A count for every byte value, so no tile needs a range test of its own: a total over
+        // 12 leaves one of 0..12 short of the set's count.
+        std::array<std::uint8_t, 256> count{};
         for (const std::uint8_t t : totals)
-            outOfRange |= t >= kPipTotals ? 1u : 0u;
-        if (outOfRange != 0)
-            throw std::invalid_argument("pip totals run from 0 to 12");
+            ++count[t];
+        if (!std::equal(kSetCounts.begin(), kSetCounts.end(), count.begin()))
+            throw std::invalid_argument("the pip totals are not those of the whole set");
         // Kept row by row as dealt: a column's tile at depth k is a fixed stride away.
         dealt_ = totals;
         // Rows 1 to 4 are covered at the start, row 5 and the side free.
         constexpr std::size_t kCoveredSlots = kColumns * (kRows - 1);
         unsigned covered = 0;
-        unsigned coveredMirror = 0;
         for (std::size_t n = 0; n < kCoveredSlots; ++n) {
             const int t = dealt_[n];
             ++start_.hidden[static_cast<std::size_t>(t)];
             covered |= 1u << t;
-            coveredMirror |= 1u << (kTarget - t);
         }
         start_.covered = static_cast<std::uint16_t>(covered);
-        start_.coveredMirror = static_cast<std::uint16_t>(coveredMirror);
-        std::array<std::int8_t, kPipTotals> count = start_.hidden;
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
             setFree(start_, static_cast<int>(c), dealt_[kCoveredSlots + c]);
-            ++count[static_cast<std::size_t>(dealt_[kCoveredSlots + c])];
         }
         start_.deep = (1u << kColumns) - 1;
-        for (std::size_t i = 0; i < kSideSlots; ++i) {
+        for (std::size_t i = 0; i < kSideSlots; ++i)
             setFree(start_, static_cast<int>(kSide + i), dealt_[kColumns * kRows + i]);
-            ++count[static_cast<std::size_t>(dealt_[kColumns * kRows + i])];
-        }
         start_.side = (1u << kSideSlots) - 1;
-        if (count != kSetCounts)
-            throw std::invalid_argument("the pip totals are not those of the whole set");
         // Side tiles of equal totals are interchangeable: the side is keyed by the multiset of
         // totals still there.
         sideKey_[0] = 1;
@@ -209,27 +217,22 @@ private:
         p.pip[static_cast<std::size_t>(where)] = static_cast<std::int8_t>(pip);
         p.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(p.at[static_cast<std::size_t>(pip)] | (1u << where));
         p.freeTotals = static_cast<std::uint16_t>(p.freeTotals | (1u << pip));
-        p.freeMirror = static_cast<std::uint16_t>(p.freeMirror | (1u << (kTarget - pip)));
     }
 
     static void clearFree(Position& p, int where, int pip)
     {
         auto& at = p.at[static_cast<std::size_t>(pip)];
         at = static_cast<std::uint8_t>(at & ~(1u << where));
-        if (at == 0) {
-            p.freeTotals = static_cast<std::uint16_t>(p.freeTotals & ~(1u << pip));
-            p.freeMirror = static_cast<std::uint16_t>(p.freeMirror & ~(1u << (kTarget - pip)));
-        }
+        // Without a branch: whether that was the last free tile of its total is unpredictable.
+        p.freeTotals = static_cast<std::uint16_t>(p.freeTotals & ~((at == 0 ? 1u : 0u) << pip));
     }
 
     // A covered tile of total `pip` comes free.
     static void uncover(Position& p, int where, int pip)
     {
         setFree(p, where, pip);
-        if (--p.hidden[static_cast<std::size_t>(pip)] == 0) {
+        if (--p.hidden[static_cast<std::size_t>(pip)] == 0)
             p.covered = static_cast<std::uint16_t>(p.covered & ~(1u << pip));
-            p.coveredMirror = static_cast<std::uint16_t>(p.coveredMirror & ~(1u << (kTarget - pip)));
-        }
     }
 
     static int slotOf(const Position& p, int where)
@@ -273,12 +276,11 @@ private:
     // first, so that the line comes out in one fixed order.
     void takeSettledTotals(Position& p)
     {
-        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
         for (;;) {
             // Totals with free tiles and nothing covered of them or of their complements (there
             // are always as many tiles of a total as of its complement, since each pair takes
             // one of both).
-            const unsigned settled = p.freeTotals & ~p.covered & ~p.coveredMirror & kLowTotals;
+            const unsigned settled = p.freeTotals & ~p.covered & ~complements(p.covered) & kLowTotals;
             if (settled == 0)
                 return;
             // A group taken here leaves every other settled group as it was, so the round can
@@ -326,6 +328,16 @@ private:
         takeSettledTotals(p);
         if ((p.freeTotals | p.covered) == 0)
             return true;  // no tile left
+        // Most searches end in positions with nothing to do: those are told apart faster than
+        // they are looked up, and need no entry in the table.
+        const unsigned pairable = p.freeTotals & complements(p.freeTotals) & kLowTotals;
+        const bool twoSixes = bitCount(p.at[kTarget / 2]) >= 2;
+        const bool canMove = p.emptyCells != 0 && p.deep != 0;
+        if ((pairable & ~(1u << (kTarget / 2))) == 0 && !twoSixes && !canMove) {
+            ++positions_;
+            unwind(mark);
+            return false;
+        }
         if (!lost_.insert(key(p))) {
             unwind(mark);
             return false;
@@ -339,8 +351,7 @@ private:
         };
         std::array<std::array<Candidate, 16>, 3> byUncovered;
         std::array<int, 3> found{};
-        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;
-        for (unsigned totals = p.freeTotals & p.freeMirror & kLowTotals; totals != 0; totals &= totals - 1) {
+        for (unsigned totals = pairable; totals != 0; totals &= totals - 1) {
             const int x = std::countr_zero(totals);
             const unsigned ys = p.at[static_cast<std::size_t>(kTarget - x)];
             for (unsigned mx = p.at[static_cast<std::size_t>(x)]; mx != 0; mx &= mx - 1) {
