@@ -39,8 +39,10 @@ const PipTotals kInitialTotals = pipTotals(initialDeal());
 template <typename Slots>
 Slots gameShuffle(Slots slots, std::uint64_t seed, std::uint64_t number)
 {
-    // shuffled() itself, without a virtual call per draw.
+    // shuffled() itself, without a virtual call per draw, unrolled so that each step's range
+    // is a constant.
     SeededRandom random(dealSeed(seed, number));
+#pragma GCC unroll 27
     for (int step = 1; step < kSlotCount; ++step)
         std::swap(slots[static_cast<std::size_t>(step - 1)],
                   slots[static_cast<std::size_t>(exchangeSlot(step, random.nextDraw()) - 1)]);

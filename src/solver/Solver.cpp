@@ -65,9 +65,27 @@ inline unsigned complements(unsigned totals)
     return ((static_cast<unsigned>(kReversedBytes[totals & 0xFF]) << 8) | kReversedBytes[(totals >> 8) & 0xFF]) >> 3;
 }
 
-// Keys multisets by products of primes, which need no sorting: a top cell holding nothing is 0,
-// a tile is its pip total + 1.
-constexpr std::array<std::uint32_t, kPipTotals + 1> kPrimes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
+// Keys multisets of tiles by products of primes, one prime per pip total, which need no sorting.
+constexpr std::array<std::uint32_t, kPipTotals> kPrimes = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
+// Their inverses modulo 2^32 (they are odd): multiplying a product by one divides it exactly,
+// so a tile leaves a key without a division instruction.
+constexpr std::array<std::uint32_t, kPipTotals> kInversePrimes = [] {
+    std::array<std::uint32_t, kPipTotals> inverses{};
+    for (std::size_t i = 0; i < kPrimes.size(); ++i) {
+        std::uint32_t x = kPrimes[i];  // right in the lowest 3 bits; each step doubles that
+        for (int step = 0; step < 4; ++step)
+            x *= 2 - kPrimes[i] * x;
+        inverses[i] = x;
+    }
+    return inverses;
+}();
+static_assert([] {
+    for (std::size_t i = 0; i < kPrimes.size(); ++i) {
+        if (kPrimes[i] * kInversePrimes[i] != 1)
+            return false;
+    }
+    return true;
+}());
 
 // A position between two actions, with its free tiles kept up to date as tiles leave. A grid
 // column is a stack: its tiles are the top `left[c]` of the dealt column, except that the top
@@ -85,6 +103,9 @@ struct Position {
     std::uint16_t freeTotals = 0;
     std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
     std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
+    // The table key's two parts for the grid, kept up to date as tiles leave (see key()).
+    std::uint16_t deepKey = 0;
+    std::uint32_t cellsKey = 1;
     std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
 };
 
@@ -193,6 +214,8 @@ public:
             setFree(start_, static_cast<int>(c), dealt_[kCoveredSlots + c]);
         }
         start_.deep = (1u << kColumns) - 1;
+        for (std::size_t c = 0; c < kColumns; ++c)
+            start_.deepKey = static_cast<std::uint16_t>(start_.deepKey | (kRows << (3 * c)));
         for (std::size_t i = 0; i < kSideSlots; ++i)
             setFree(start_, static_cast<int>(kSide + i), dealt_[kColumns * kRows + i]);
         start_.side = (1u << kSideSlots) - 1;
@@ -201,7 +224,7 @@ public:
         sideKey_[0] = 1;
         for (unsigned mask = 1; mask < (1u << kSideSlots); ++mask)
             sideKey_[mask] = sideKey_[mask & (mask - 1)] *
-                             kPrimes[static_cast<std::size_t>(dealt_[kColumns * kRows + static_cast<std::size_t>(std::countr_zero(mask))] + 1)];
+                             kPrimes[dealt_[kColumns * kRows + static_cast<std::size_t>(std::countr_zero(mask))]];
     }
 
     bool run()
@@ -255,11 +278,18 @@ private:
         const int k = --p.left[c];
         if (k == 0) {
             p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | (1u << where));
+            p.cellsKey *= kInversePrimes[static_cast<std::size_t>(pip)];  // the cell's tile leaves
             return;
         }
-        uncover(p, where, dealt_[static_cast<std::size_t>(k - 1) * kColumns + c]);
-        if (k == 1)
+        const int next = dealt_[static_cast<std::size_t>(k - 1) * kColumns + c];
+        uncover(p, where, next);
+        if (k == 1) {
             p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));
+            p.deepKey = static_cast<std::uint16_t>(p.deepKey - (2u << (3 * c)));
+            p.cellsKey *= kPrimes[static_cast<std::size_t>(next)];
+        } else {
+            p.deepKey = static_cast<std::uint16_t>(p.deepKey - (1u << (3 * c)));
+        }
     }
 
     void pair(Position& p, int a, int b, int pipA, int pipB)
@@ -305,19 +335,13 @@ private:
         }
     }
 
+    // The depth of each column still two or more deep (3 bits each, 0 for the others), the
+    // multiset of tiles in top cells that hold one, and the side's multiset. Empty cells need no
+    // factor: their number is what the other columns leave.
     std::uint64_t key(const Position& p) const
     {
-        std::uint64_t deep = 0;
-        std::uint64_t cells = 1;
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            const int k = p.left[c];
-            if (k >= 2)
-                deep |= static_cast<std::uint64_t>(k) << (3 * c);
-            else
-                cells *= kPrimes[static_cast<std::size_t>(k == 0 ? 0 : p.pip[c] + 1)];
-        }
         // 15 bits of deep columns, under 2^28 for five cells (43^5), under 2^17 for the side.
-        return deep | (cells << 15) | (sideKey_[p.side] << 43);
+        return p.deepKey | (static_cast<std::uint64_t>(p.cellsKey) << 15) | (sideKey_[p.side] << 43);
     }
 
     // Searches on from `p`, which it uses up: each caller hands over a copy made before its
@@ -389,6 +413,7 @@ private:
                     record(Action::Kind::Move, slotOf(p, c), empty + 1);
                 lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
+                next.cellsKey *= kPrimes[static_cast<std::size_t>(pip)];
                 next.emptyCells = static_cast<std::uint8_t>(next.emptyCells & ~(1u << empty));
                 setFree(next, empty, pip);
                 if (explore(next))
