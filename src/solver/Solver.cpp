@@ -185,6 +185,9 @@ private:
     int shift_ = 0;
 };
 
+// Keeps the line of play only when asked to by `kKeepsLine`: sampling asks only whether a deal
+// can be cleared, and then the search carries no test for it.
+template <bool kKeepsLine>
 class Search {
 public:
     // Throws std::invalid_argument unless `totals` are those of the whole set.
@@ -294,7 +297,7 @@ private:
 
     void pair(Position& p, int a, int b, int pipA, int pipB)
     {
-        if (line_)
+        if constexpr (kKeepsLine)
             record(Action::Kind::Pair, slotOf(p, a), slotOf(p, b));
         lift(p, a, pipA);
         lift(p, b, pipB);
@@ -348,7 +351,7 @@ private:
     // changes, so that the copy is not read back just after being written byte by byte.
     bool explore(Position& p)
     {
-        const std::size_t mark = line_ ? line_->size() : 0;
+        const std::size_t mark = kKeepsLine ? line_->size() : 0;
         takeSettledTotals(p);
         if ((p.freeTotals | p.covered) == 0)
             return true;  // no tile left
@@ -367,7 +370,7 @@ private:
             return false;
         }
         ++positions_;
-        const std::size_t settled = line_ ? line_->size() : 0;
+        const std::size_t settled = kKeepsLine ? line_->size() : 0;
 
         // Pairs first, those that uncover two tiles before those that uncover one or none.
         struct Candidate {
@@ -409,7 +412,7 @@ private:
                 const int c = std::countr_zero(m);
                 const int pip = p.pip[static_cast<std::size_t>(c)];
                 Position next = p;
-                if (line_)
+                if constexpr (kKeepsLine)
                     record(Action::Kind::Move, slotOf(p, c), empty + 1);
                 lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
@@ -425,7 +428,7 @@ private:
         return false;
     }
 
-    // Kept out of line: most searches keep no line, and the rest of the search stays small.
+    // Kept out of line, so that the search around it stays small.
 #if defined(__GNUC__)
     __attribute__((noinline))
 #endif
@@ -436,7 +439,7 @@ private:
 
     void unwind(std::size_t mark)
     {
-        if (line_)
+        if constexpr (kKeepsLine)
             line_->resize(mark);
     }
 
@@ -481,7 +484,7 @@ Solution Solver::solve(const Deal& deal)
 {
     Solution solution;
     impl_->lost.begin();
-    Search search(pipTotals(deal), impl_->lost, &solution.actions);
+    Search<true> search(pipTotals(deal), impl_->lost, &solution.actions);
     solution.winnable = search.run();
     solution.positions = search.positions();
     if (!solution.winnable)
@@ -497,7 +500,7 @@ bool Solver::isWinnable(const Deal& deal)
 bool Solver::isWinnable(const PipTotals& totals)
 {
     impl_->lost.begin();
-    Search search(totals, impl_->lost, nullptr);
+    Search<false> search(totals, impl_->lost, nullptr);
     return search.run();
 }
 
