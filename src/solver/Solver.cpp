@@ -48,21 +48,20 @@ inline int bitCount(unsigned mask)
 }
 #endif
 
-// A set of pip totals mirrored, bit x moved to bit 12 - x, so that a total and its complement
-// can be tested together: a 16-bit reversal by two lookups in a byte-reversal table, shifted
-// down by the three bits above 12.
-constexpr std::array<std::uint8_t, 256> kReversedBytes = [] {
-    std::array<std::uint8_t, 256> t{};
-    for (unsigned i = 0; i < 256; ++i) {
-        for (unsigned bit = 0; bit < 8; ++bit)
-            t[i] = static_cast<std::uint8_t>(t[i] | (((i >> bit) & 1u) << (7 - bit)));
+// For a set of pip totals, those of 0..6 whose complement 12 - x is in it, so that a total and
+// its complement can be tested together: bits 6..12 reversed, by one lookup in a table.
+constexpr std::array<std::uint8_t, 128> kReversedSevenBits = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (unsigned i = 0; i < 128; ++i) {
+        for (unsigned bit = 0; bit < 7; ++bit)
+            t[i] = static_cast<std::uint8_t>(t[i] | (((i >> bit) & 1u) << (6 - bit)));
     }
     return t;
 }();
 
-inline unsigned complements(unsigned totals)
+inline unsigned lowComplements(unsigned totals)
 {
-    return ((static_cast<unsigned>(kReversedBytes[totals & 0xFF]) << 8) | kReversedBytes[(totals >> 8) & 0xFF]) >> 3;
+    return kReversedSevenBits[(totals >> (kTarget / 2)) & 0x7F];
 }
 
 // Keys multisets of tiles by products of primes, one prime per pip total, which need no sorting.
@@ -313,7 +312,7 @@ private:
             // Totals with free tiles and nothing covered of them or of their complements (there
             // are always as many tiles of a total as of its complement, since each pair takes
             // one of both).
-            const unsigned settled = p.freeTotals & ~p.covered & ~complements(p.covered) & kLowTotals;
+            const unsigned settled = p.freeTotals & ~p.covered & ~lowComplements(p.covered) & kLowTotals;
             if (settled == 0)
                 return;
             // A group taken here leaves every other settled group as it was, so the round can
@@ -357,7 +356,7 @@ private:
             return true;  // no tile left
         // Most searches end in positions with nothing to do: those are told apart faster than
         // they are looked up, and need no entry in the table.
-        const unsigned pairable = p.freeTotals & complements(p.freeTotals) & kLowTotals;
+        const unsigned pairable = p.freeTotals & lowComplements(p.freeTotals);
         const bool twoSixes = bitCount(p.at[kTarget / 2]) >= 2;
         const bool canMove = p.emptyCells != 0 && p.deep != 0;
         if ((pairable & ~(1u << (kTarget / 2))) == 0 && !twoSixes && !canMove) {
