@@ -256,8 +256,9 @@ private:
     static void uncover(Position& p, int where, int pip)
     {
         setFree(p, where, pip);
-        if (--p.hidden[static_cast<std::size_t>(pip)] == 0)
-            p.covered = static_cast<std::uint16_t>(p.covered & ~(1u << pip));
+        // Without a branch, as whether it was the last covered tile of its total is a toss-up.
+        const unsigned last = --p.hidden[static_cast<std::size_t>(pip)] == 0 ? 1u : 0u;
+        p.covered = static_cast<std::uint16_t>(p.covered & ~(last << pip));
     }
 
     static int slotOf(const Position& p, int where)
