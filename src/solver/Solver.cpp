@@ -372,12 +372,16 @@ private:
         ++positions_;
         const std::size_t settled = kKeepsLine ? line_->size() : 0;
 
-        // Pairs first, those that uncover two tiles before those that uncover one or none.
+        // Pairs first, those that uncover two tiles before those that uncover one or none. They
+        // are listed as found, with a mask of list entries for each count uncovered; the three
+        // masks side by side in one word give the order to try them in, in a single loop. At
+        // most 16 pairs: four free tiles of a total against four of its complement.
         struct Candidate {
             std::uint8_t a, b, x;
         };
-        std::array<std::array<Candidate, 16>, 3> byUncovered;
-        std::array<int, 3> found{};
+        std::array<Candidate, 16> found;
+        std::uint64_t order = 0;  // bits 0..15: uncovering two, 16..31: one, 32..47: none
+        unsigned count = 0;
         for (unsigned totals = pairable; totals != 0; totals &= totals - 1) {
             const int x = std::countr_zero(totals);
             const unsigned ys = p.at[static_cast<std::size_t>(kTarget - x)];
@@ -386,21 +390,19 @@ private:
                 // Sixes pair among themselves: each pair once.
                 for (unsigned my = x == kTarget / 2 ? ys & ~((2u << a) - 1) : ys; my != 0; my &= my - 1) {
                     const int b = std::countr_zero(my);
-                    const auto uncovered = static_cast<std::size_t>(((p.deep >> a) & 1) + ((p.deep >> b) & 1));
-                    byUncovered[uncovered][static_cast<std::size_t>(found[uncovered]++)] = {
-                        static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(x)};
+                    const unsigned uncovered = ((p.deep >> a) & 1u) + ((p.deep >> b) & 1u);
+                    order |= std::uint64_t{1} << (16 * (2 - uncovered) + count);
+                    found[count++] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(x)};
                 }
             }
         }
-        for (int uncovered = 2; uncovered >= 0; --uncovered) {
-            for (int i = 0; i < found[static_cast<std::size_t>(uncovered)]; ++i) {
-                const Candidate c = byUncovered[static_cast<std::size_t>(uncovered)][static_cast<std::size_t>(i)];
-                Position next = p;
-                pair(next, c.a, c.b, c.x, kTarget - c.x);
-                if (explore(next))
-                    return true;
-                unwind(settled);
-            }
+        for (; order != 0; order &= order - 1) {
+            const Candidate c = found[static_cast<std::size_t>(std::countr_zero(order) % 16)];
+            Position next = p;
+            pair(next, c.a, c.b, c.x, kTarget - c.x);
+            if (explore(next))
+                return true;
+            unwind(settled);
         }
 
         // Moves into an empty cell. All empty cells are alike, so one target will do; only a
