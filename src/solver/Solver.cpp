@@ -455,7 +455,9 @@ private:
 
 }  // namespace
 
-struct Solver::Impl {
+// On a cache line of its own: each thread of a sample has a solver, and its table's counters
+// are written at every position.
+struct alignas(64) Solver::Impl {
     LostSet lost;
 };
 
