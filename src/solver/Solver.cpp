@@ -64,24 +64,34 @@ inline unsigned lowComplements(unsigned totals)
     return kReversedSevenBits[(totals >> (kTarget / 2)) & 0x7F];
 }
 
-// Keys multisets of tiles by products of primes, one prime per pip total, which need no sorting.
-constexpr std::array<std::uint32_t, kPipTotals> kPrimes = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
-// Their inverses modulo 2^32 (they are odd): multiplying a product by one divides it exactly,
+// Keys multisets of tiles by products of primes, which need no sorting: one prime per pip total
+// for the tiles in top cells, and others for the side's tiles, which are not alike (taking a
+// tile from a top cell empties the cell).
+constexpr int kGrid = 0;
+constexpr int kOnSide = 1;
+constexpr std::array<std::array<std::uint64_t, kPipTotals>, 2> kPrimes = {{
+    {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43},
+    {47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103},
+}};
+// Their inverses modulo 2^64 (they are odd): multiplying a product by one divides it exactly,
 // so a tile leaves a key without a division instruction.
-constexpr std::array<std::uint32_t, kPipTotals> kInversePrimes = [] {
-    std::array<std::uint32_t, kPipTotals> inverses{};
-    for (std::size_t i = 0; i < kPrimes.size(); ++i) {
-        std::uint32_t x = kPrimes[i];  // right in the lowest 3 bits; each step doubles that
-        for (int step = 0; step < 4; ++step)
-            x *= 2 - kPrimes[i] * x;
-        inverses[i] = x;
+constexpr auto kInversePrimes = [] {
+    auto inverses = kPrimes;
+    for (auto& set : inverses) {
+        for (std::uint64_t& x : set) {
+            const std::uint64_t prime = x;  // right in the lowest 3 bits; each step doubles that
+            for (int step = 0; step < 5; ++step)
+                x *= 2 - prime * x;
+        }
     }
     return inverses;
 }();
 static_assert([] {
-    for (std::size_t i = 0; i < kPrimes.size(); ++i) {
-        if (kPrimes[i] * kInversePrimes[i] != 1)
-            return false;
+    for (std::size_t set = 0; set < kPrimes.size(); ++set) {
+        for (std::size_t i = 0; i < kPipTotals; ++i) {
+            if (kPrimes[set][i] * kInversePrimes[set][i] != 1)
+                return false;
+        }
     }
     return true;
 }());
@@ -96,16 +106,15 @@ struct Position {
     std::array<std::uint8_t, kPipTotals> at{};     // bit w: the free tile at place w has this total
     std::array<std::int8_t, kPipTotals> hidden{};  // covered tiles per pip total
     std::array<std::int8_t, kPlaces> pip{};        // the total of the free tile at each place
-    std::array<std::uint8_t, kColumns> left{};
+    std::array<std::uint8_t, kPlaces> left{};  // tiles left at each place (a side slot: 0 or 1)
     // Sets of pip totals, bit x for total x.
     std::uint16_t covered = 0;
     std::uint16_t freeTotals = 0;
     std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
     std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
-    // The table key's two parts for the grid, kept up to date as tiles leave (see key()).
+    // The table key's two parts, kept up to date as tiles come and go (see key()).
     std::uint16_t deepKey = 0;
-    std::uint32_t cellsKey = 1;
-    std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
+    std::uint64_t tilesKey = 1;
 };
 
 // Positions already shown to be lost, as canonical keys. Each entry carries the number of the
@@ -218,15 +227,12 @@ public:
         start_.deep = (1u << kColumns) - 1;
         for (std::size_t c = 0; c < kColumns; ++c)
             start_.deepKey = static_cast<std::uint16_t>(start_.deepKey | (kRows << (3 * c)));
-        for (std::size_t i = 0; i < kSideSlots; ++i)
-            setFree(start_, static_cast<int>(kSide + i), dealt_[kColumns * kRows + i]);
-        start_.side = (1u << kSideSlots) - 1;
-        // Side tiles of equal totals are interchangeable: the side is keyed by the multiset of
-        // totals still there.
-        sideKey_[0] = 1;
-        for (unsigned mask = 1; mask < (1u << kSideSlots); ++mask)
-            sideKey_[mask] = sideKey_[mask & (mask - 1)] *
-                             kPrimes[dealt_[kColumns * kRows + static_cast<std::size_t>(std::countr_zero(mask))]];
+        for (std::size_t i = 0; i < kSideSlots; ++i) {
+            const std::uint8_t t = dealt_[kColumns * kRows + i];
+            setFree(start_, static_cast<int>(kSide + i), t);
+            start_.left[kSide + i] = 1;
+            start_.tilesKey *= kPrimes[kOnSide][t];
+        }
     }
 
     bool run()
@@ -273,15 +279,13 @@ private:
     void lift(Position& p, int where, int pip) const
     {
         clearFree(p, where, pip);
-        if (where >= kSide) {
-            p.side = static_cast<std::uint8_t>(p.side & ~(1u << (where - kSide)));
-            return;
-        }
         const auto c = static_cast<std::size_t>(where);
         const int k = --p.left[c];
         if (k == 0) {
-            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | (1u << where));
-            p.cellsKey *= kInversePrimes[static_cast<std::size_t>(pip)];  // the cell's tile leaves
+            // A top cell or a side slot is left empty; only a cell takes a tile again. One branch
+            // for both, as which it is cannot be foreseen.
+            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | ((1u << where) & ((1u << kColumns) - 1)));
+            p.tilesKey *= kInversePrimes[where >= kSide ? kOnSide : kGrid][static_cast<std::size_t>(pip)];
             return;
         }
         const int next = dealt_[static_cast<std::size_t>(k - 1) * kColumns + c];
@@ -289,7 +293,7 @@ private:
         if (k == 1) {
             p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));
             p.deepKey = static_cast<std::uint16_t>(p.deepKey - (2u << (3 * c)));
-            p.cellsKey *= kPrimes[static_cast<std::size_t>(next)];
+            p.tilesKey *= kPrimes[kGrid][static_cast<std::size_t>(next)];
         } else {
             p.deepKey = static_cast<std::uint16_t>(p.deepKey - (1u << (3 * c)));
         }
@@ -338,13 +342,13 @@ private:
         }
     }
 
-    // The depth of each column still two or more deep (3 bits each, 0 for the others), the
-    // multiset of tiles in top cells that hold one, and the side's multiset. Empty cells need no
+    // The depth of each column still two or more deep (3 bits each, 0 for the others), and the
+    // multisets of tiles in top cells and on the side, as one product. Empty cells need no
     // factor: their number is what the other columns leave.
-    std::uint64_t key(const Position& p) const
+    static std::uint64_t key(const Position& p)
     {
-        // 15 bits of deep columns, under 2^28 for five cells (43^5), under 2^17 for the side.
-        return p.deepKey | (static_cast<std::uint64_t>(p.cellsKey) << 15) | (sideKey_[p.side] << 43);
+        // 15 bits of deep columns, and a product under 2^48 (43^5 * 103^3).
+        return p.deepKey | (p.tilesKey << 15);
     }
 
     // Searches on from `p`, which it uses up: each caller hands over a copy made before its
@@ -418,7 +422,7 @@ private:
                     record(Action::Kind::Move, slotOf(p, c), empty + 1);
                 lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
-                next.cellsKey *= kPrimes[static_cast<std::size_t>(pip)];
+                next.tilesKey *= kPrimes[kGrid][static_cast<std::size_t>(pip)];
                 next.emptyCells = static_cast<std::uint8_t>(next.emptyCells & ~(1u << empty));
                 setFree(next, empty, pip);
                 if (explore(next))
@@ -448,7 +452,6 @@ private:
     LostSet& lost_;
     std::vector<Action>* line_;
     PipTotals dealt_{};
-    std::array<std::uint64_t, 1u << kSideSlots> sideKey_{};
     Position start_;
     std::uint64_t positions_ = 0;
 };
