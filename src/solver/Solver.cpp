@@ -203,8 +203,10 @@ public:
         : lost_(lost), line_(line)
     {
         // A count for every byte value, so no tile needs a range test of its own: a total over
-        // 12 leaves one of 0..12 short of the set's count.
+        // 12 leaves one of 0..12 short of the set's count. (Loops of fixed length run at every
+        // deal are unrolled.)
         std::array<std::uint8_t, 256> count{};
+#pragma GCC unroll 28
         for (const std::uint8_t t : totals)
             ++count[t];
         if (!std::equal(kSetCounts.begin(), kSetCounts.end(), count.begin()))
@@ -214,6 +216,7 @@ public:
         // Rows 1 to 4 are covered at the start, row 5 and the side free.
         constexpr std::size_t kCoveredSlots = kColumns * (kRows - 1);
         unsigned covered = 0;
+#pragma GCC unroll 20
         for (std::size_t n = 0; n < kCoveredSlots; ++n) {
             const int t = dealt_[n];
             ++start_.hidden[static_cast<std::size_t>(t)];
