@@ -25,16 +25,15 @@ Deal initialDeal();
 // is a coin toss that a branch would mispredict half the time.
 constexpr int exchangeSlot(int step, std::uint32_t draw)
 {
-    // draw / 2^24 * (28 - step) + step, in units of 2^-24: exact in 32 bits (below 2^29).
+    // draw / 2^24 * (28 - step), in units of 2^-24: exact in 32 bits (below 2^29).
     const std::uint32_t scaled = draw * static_cast<std::uint32_t>(kSlotCount - step);
     const auto whole = static_cast<std::uint32_t>(step) + (scaled >> RandomSource::kDrawBits);
-    const std::uint32_t fraction = scaled & (RandomSource::kDrawLimit - 1);
-    constexpr std::uint32_t half = RandomSource::kDrawLimit / 2;
     // Rounded, ties to even (the two ends of step..28 come half as often as the rest): the
     // fraction carries into the whole part when above one half, or at one half when the whole
-    // part is odd.
-    const std::uint32_t up = (fraction + half - 1 + (whole & 1)) >> RandomSource::kDrawBits;
-    return static_cast<int>(whole + up);
+    // part is odd; adding to `scaled` carries the same way.
+    constexpr std::uint32_t half = RandomSource::kDrawLimit / 2;
+    const std::uint32_t rounded = (scaled + half - 1 + (whole & 1)) >> RandomSource::kDrawBits;
+    return static_cast<int>(static_cast<std::uint32_t>(step) + rounded);
 }
 
 // The shuffle's 27 exchanges on `deal`, one draw each; no reseed.

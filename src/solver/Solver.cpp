@@ -399,7 +399,8 @@ private:
                     const int b = std::countr_zero(my);
                     const unsigned uncovered = ((p.deep >> a) & 1u) + ((p.deep >> b) & 1u);
                     order |= std::uint64_t{1} << (16 * (2 - uncovered) + count);
-                    found[count++] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(x)};
+                    found[count++] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                      static_cast<std::uint8_t>(x)};
                 }
             }
         }
