@@ -34,10 +34,21 @@ void BM_DealOne(benchmark::State& state)
 }
 BENCHMARK(BM_DealOne);
 
-// Deciding one random deal, cycling through the fixed set.
+// The same deal as --sample makes it: its pip totals alone.
+void BM_DealTotalsOne(benchmark::State& state)
+{
+    std::uint64_t n = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gameDealTotals(7, n++));
+}
+BENCHMARK(BM_DealTotalsOne);
+
+// Deciding one random deal from its pip totals, as --sample does, cycling through the fixed set.
 void BM_SolveOne(benchmark::State& state)
 {
-    const auto& deals = fixedDeals(state.range(0) != 0);
+    std::vector<PipTotals> deals;
+    for (const Deal& deal : fixedDeals(state.range(0) != 0))
+        deals.push_back(pipTotals(deal));
     Solver solver;
     std::size_t i = 0;
     std::int64_t winnable = 0;
@@ -69,7 +80,7 @@ void BM_DealAndSolve(benchmark::State& state)
     std::uint64_t n = 0;
     std::int64_t winnable = 0;
     for (auto _ : state)
-        winnable += solver.isWinnable(gameDeal(7, n++)) ? 1 : 0;
+        winnable += solver.isWinnable(gameDealTotals(7, n++)) ? 1 : 0;
     state.SetItemsProcessed(state.iterations());
     state.counters["winnable"] = benchmark::Counter(static_cast<double>(winnable), benchmark::Counter::kAvgIterations);
 }

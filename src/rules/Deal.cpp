@@ -17,19 +17,6 @@ Deal initialDeal()
              {2, 6}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {4, 4}, {4, 5}, {5, 5}}};
 }
 
-int exchangeSlot(int step, std::uint32_t draw)
-{
-    // draw / 2^24 * (28 - step) + step, in units of 2^-24: exact in 32 bits (below 2^29).
-    const std::uint32_t scaled = draw * static_cast<std::uint32_t>(kSlotCount - step);
-    const int whole = step + static_cast<int>(scaled >> RandomSource::kDrawBits);
-    const std::uint32_t fraction = scaled & (RandomSource::kDrawLimit - 1);
-    constexpr std::uint32_t half = RandomSource::kDrawLimit / 2;
-    // Rounded, ties to even: the two ends of step..28 come half as often as the rest.
-    if (fraction > half || (fraction == half && whole % 2 != 0))
-        return whole + 1;
-    return whole;
-}
-
 Deal shuffled(Deal deal, RandomSource& random)
 {
     for (int step = 1; step <= kSlotCount - 1; ++step) {

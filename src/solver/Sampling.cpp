@@ -30,24 +30,54 @@ std::uint64_t dealSeed(std::uint64_t seed, std::uint64_t number)
     return mix.next();
 }
 
+namespace {
+
+// The shuffles exchange whole tiles, so shuffling their totals the same way gives the totals
+// of the same deal, without carrying the halves of each tile along.
+const PipTotals kInitialTotals = pipTotals(initialDeal());
+
+template <typename Slots>
+Slots gameShuffle(Slots slots, std::uint64_t seed, std::uint64_t number)
+{
+    // shuffled() itself, without a virtual call per draw, unrolled so that each step's range
+    // is a constant.
+    SeededRandom random(dealSeed(seed, number));
+#pragma GCC unroll 27
+    for (int step = 1; step < kSlotCount; ++step)
+        std::swap(slots[static_cast<std::size_t>(step - 1)],
+                  slots[static_cast<std::size_t>(exchangeSlot(step, random.nextDraw()) - 1)]);
+    return slots;
+}
+
+template <typename Slots>
+Slots uniformShuffle(Slots slots, std::uint64_t seed, std::uint64_t number)
+{
+    SeededRandom random(dealSeed(seed, number));
+    for (std::uint32_t i = kSlotCount - 1; i > 0; --i)
+        std::swap(slots[i], slots[random.below(i + 1)]);
+    return slots;
+}
+
+}  // namespace
+
 Deal gameDeal(std::uint64_t seed, std::uint64_t number)
 {
-    // shuffled() itself, without a virtual call per draw.
-    SeededRandom random(dealSeed(seed, number));
-    Deal deal = initialDeal();
-    for (int step = 1; step < kSlotCount; ++step)
-        std::swap(deal[static_cast<std::size_t>(step - 1)],
-                  deal[static_cast<std::size_t>(exchangeSlot(step, random.nextDraw()) - 1)]);
-    return deal;
+    return gameShuffle(initialDeal(), seed, number);
 }
 
 Deal uniformDeal(std::uint64_t seed, std::uint64_t number)
 {
-    SeededRandom random(dealSeed(seed, number));
-    Deal deal = initialDeal();
-    for (std::uint32_t i = kSlotCount - 1; i > 0; --i)
-        std::swap(deal[i], deal[random.below(i + 1)]);
-    return deal;
+    return uniformShuffle(initialDeal(), seed, number);
+}
+
+PipTotals gameDealTotals(std::uint64_t seed, std::uint64_t number)
+{
+    return gameShuffle(kInitialTotals, seed, number);
+}
+
+PipTotals uniformDealTotals(std::uint64_t seed, std::uint64_t number)
+{
+    return uniformShuffle(kInitialTotals, seed, number);
 }
 
 SampleResult sampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
@@ -64,7 +94,7 @@ SampleResult sampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs,
                 break;
             const std::uint64_t to = std::min(count, from + kBatch);
             for (std::uint64_t n = from; n < to; ++n)
-                won += solver.isWinnable(uniform ? uniformDeal(seed, n) : gameDeal(seed, n)) ? 1 : 0;
+                won += solver.isWinnable(uniform ? uniformDealTotals(seed, n) : gameDealTotals(seed, n)) ? 1 : 0;
         }
         winnable += won;
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "solver/Solver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -16,6 +17,10 @@ constexpr int kSideSlots = 3;
 constexpr int kFirstSideSlot = 26;
 constexpr int kPipTotals = 13;  // 0..12
 constexpr int kTarget = 12;
+constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
+// Tiles of the whole set by pip total: one of 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
+// 4, 5, 7 and 8, four of 6.
+constexpr std::array<std::uint8_t, kPipTotals> kSetCounts = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
 
 // Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i. At most one
 // tile of each place is free, so a set of free tiles is an 8-bit mask of places.
@@ -43,33 +48,73 @@ inline int bitCount(unsigned mask)
 }
 #endif
 
-// Keys multisets by products of primes, which need no sorting: a top cell holding nothing is 0,
-// a tile is its pip total + 1.
-constexpr std::array<std::uint32_t, kPipTotals + 1> kPrimes = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43};
+// For a set of pip totals, those of 0..6 whose complement 12 - x is in it, so that a total and
+// its complement can be tested together: bits 6..12 reversed, by one lookup in a table.
+constexpr std::array<std::uint8_t, 128> kReversedSevenBits = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (unsigned i = 0; i < 128; ++i) {
+        for (unsigned bit = 0; bit < 7; ++bit)
+            t[i] = static_cast<std::uint8_t>(t[i] | (((i >> bit) & 1u) << (6 - bit)));
+    }
+    return t;
+}();
+
+inline unsigned lowComplements(unsigned totals)
+{
+    return kReversedSevenBits[(totals >> (kTarget / 2)) & 0x7F];
+}
+
+// Keys multisets of tiles by products of primes, which need no sorting: one prime per pip total
+// for the tiles in top cells, and others for the side's tiles, which are not alike (taking a
+// tile from a top cell empties the cell).
+constexpr int kGrid = 0;
+constexpr int kOnSide = 1;
+constexpr std::array<std::array<std::uint64_t, kPipTotals>, 2> kPrimes = {{
+    {3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43},
+    {47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103},
+}};
+// Their inverses modulo 2^64 (they are odd): multiplying a product by one divides it exactly,
+// so a tile leaves a key without a division instruction.
+constexpr auto kInversePrimes = [] {
+    auto inverses = kPrimes;
+    for (auto& set : inverses) {
+        for (std::uint64_t& x : set) {
+            const std::uint64_t prime = x;  // right in the lowest 3 bits; each step doubles that
+            for (int step = 0; step < 5; ++step)
+                x *= 2 - prime * x;
+        }
+    }
+    return inverses;
+}();
+static_assert([] {
+    for (std::size_t set = 0; set < kPrimes.size(); ++set) {
+        for (std::size_t i = 0; i < kPipTotals; ++i) {
+            if (kPrimes[set][i] * kInversePrimes[set][i] != 1)
+                return false;
+        }
+    }
+    return true;
+}());
 
 // A position between two actions, with its free tiles kept up to date as tiles leave. A grid
 // column is a stack: its tiles are the top `left[c]` of the dealt column, except that the top
-// cell may hold a tile parked there, so when one tile is left it is `top[c]` that counts.
+// cell may hold a tile parked there, so when one tile is left it is the free tile `pip[c]` that
+// counts.
 // Which column is which does not matter for a column down to its top cell, which is what makes
 // empty cells interchangeable.
 struct Position {
     std::array<std::uint8_t, kPipTotals> at{};     // bit w: the free tile at place w has this total
-    std::array<std::int8_t, kPipTotals> count{};   // tiles left per pip total
     std::array<std::int8_t, kPipTotals> hidden{};  // covered tiles per pip total
     std::array<std::int8_t, kPlaces> pip{};        // the total of the free tile at each place
-    std::array<std::uint8_t, kColumns> left{};
-    std::array<std::int8_t, kColumns> top{};
-    // Sets of pip totals, bit x for total x, and the same mirrored (bit 12 - x) so that a total
-    // and its complement can be tested together.
-    std::uint16_t present = 0;
+    std::array<std::uint8_t, kPlaces> left{};  // tiles left at each place (a side slot: 0 or 1)
+    // Sets of pip totals, bit x for total x.
     std::uint16_t covered = 0;
-    std::uint16_t coveredMirror = 0;
     std::uint16_t freeTotals = 0;
-    std::uint16_t freeMirror = 0;
     std::uint8_t deep = 0;        // bit c: taking column c's free tile uncovers one
     std::uint8_t emptyCells = 0;  // bit c: column c is down to an empty top cell
-    std::uint8_t side = 0;        // bit i: side slot 26 + i still holds its tile
-    std::uint8_t tiles = 0;
+    // The table key's two parts, kept up to date as tiles come and go (see key()).
+    std::uint16_t deepKey = 0;
+    std::uint64_t tilesKey = 1;
 };
 
 // Positions already shown to be lost, as canonical keys. Each entry carries the number of the
@@ -148,57 +193,49 @@ private:
     int shift_ = 0;
 };
 
+// Keeps the line of play only when asked to by `kKeepsLine`: sampling asks only whether a deal
+// can be cleared, and then the search carries no test for it.
+template <bool kKeepsLine>
 class Search {
 public:
-    // Throws std::invalid_argument unless `deal` holds each domino of the set once.
-    Search(const Deal& deal, LostSet& lost, std::vector<Action>* line)
+    // Throws std::invalid_argument unless `totals` are those of the whole set.
+    Search(const PipTotals& totals, LostSet& lost, std::vector<Action>* line)
         : lost_(lost), line_(line)
     {
-        std::uint32_t seen = 0;
-        auto read = [&](std::size_t n) {
-            const Domino& d = deal[n];
-            if (!d.isValid())
-                throw std::invalid_argument("a deal holds each domino of the set once");
-            seen |= 1u << d.setIndex();
-            return static_cast<std::int8_t>(d.pipTotal());
-        };
-        for (std::size_t row = 0; row < kRows; ++row) {
-            for (std::size_t c = 0; c < kColumns; ++c)
-                pip_[c][row] = read(row * kColumns + c);
+        // A count for every byte value, so no tile needs a range test of its own: a total over
+        // 12 leaves one of 0..12 short of the set's count. (Loops of fixed length run at every
+        // deal are unrolled.)
+        std::array<std::uint8_t, 256> count{};
+#pragma GCC unroll 28
+        for (const std::uint8_t t : totals)
+            ++count[t];
+        if (!std::equal(kSetCounts.begin(), kSetCounts.end(), count.begin()))
+            throw std::invalid_argument("the pip totals are not those of the whole set");
+        // Kept row by row as dealt: a column's tile at depth k is a fixed stride away.
+        dealt_ = totals;
+        // Rows 1 to 4 are covered at the start, row 5 and the side free.
+        constexpr std::size_t kCoveredSlots = kColumns * (kRows - 1);
+        unsigned covered = 0;
+#pragma GCC unroll 20
+        for (std::size_t n = 0; n < kCoveredSlots; ++n) {
+            const int t = dealt_[n];
+            ++start_.hidden[static_cast<std::size_t>(t)];
+            covered |= 1u << t;
         }
-        for (std::size_t i = 0; i < kSideSlots; ++i)
-            sidePip_[i] = read(kColumns * kRows + i);
-        if (seen != (1u << kDominoCount) - 1)
-            throw std::invalid_argument("a deal holds each domino of the set once");
-        // The whole set: one tile of totals 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
-        // 4, 5, 7 and 8, four of 6.
-        start_.count = {1, 1, 2, 2, 3, 3, 4, 3, 3, 2, 2, 1, 1};
+        start_.covered = static_cast<std::uint16_t>(covered);
         for (std::size_t c = 0; c < kColumns; ++c) {
             start_.left[c] = kRows;
-            start_.top[c] = pip_[c][0];
-            setFree(start_, static_cast<int>(c), pip_[c][kRows - 1]);
+            setFree(start_, static_cast<int>(c), dealt_[kCoveredSlots + c]);
         }
         start_.deep = (1u << kColumns) - 1;
-        for (std::size_t i = 0; i < kSideSlots; ++i)
-            setFree(start_, static_cast<int>(kSide + i), sidePip_[i]);
-        start_.side = (1u << kSideSlots) - 1;
-        start_.tiles = kSlotCount;
-        for (int x = 0; x < kPipTotals; ++x) {
-            const auto ux = static_cast<std::size_t>(x);
-            start_.hidden[ux] = static_cast<std::int8_t>(start_.count[ux] - bitCount(start_.at[ux]));
-            if (start_.count[ux] != 0)
-                start_.present = static_cast<std::uint16_t>(start_.present | (1u << x));
-            if (start_.hidden[ux] != 0) {
-                start_.covered = static_cast<std::uint16_t>(start_.covered | (1u << x));
-                start_.coveredMirror = static_cast<std::uint16_t>(start_.coveredMirror | (1u << (kTarget - x)));
-            }
+        for (std::size_t c = 0; c < kColumns; ++c)
+            start_.deepKey = static_cast<std::uint16_t>(start_.deepKey | (kRows << (3 * c)));
+        for (std::size_t i = 0; i < kSideSlots; ++i) {
+            const std::uint8_t t = dealt_[kColumns * kRows + i];
+            setFree(start_, static_cast<int>(kSide + i), t);
+            start_.left[kSide + i] = 1;
+            start_.tilesKey *= kPrimes[kOnSide][t];
         }
-        // Side tiles of equal totals are interchangeable: the side is keyed by the multiset of
-        // totals still there.
-        sideKey_[0] = 1;
-        for (unsigned mask = 1; mask < (1u << kSideSlots); ++mask)
-            sideKey_[mask] = sideKey_[mask & (mask - 1)] *
-                             kPrimes[static_cast<std::size_t>(sidePip_[static_cast<std::size_t>(std::countr_zero(mask))] + 1)];
     }
 
     bool run()
@@ -214,33 +251,23 @@ private:
         p.pip[static_cast<std::size_t>(where)] = static_cast<std::int8_t>(pip);
         p.at[static_cast<std::size_t>(pip)] = static_cast<std::uint8_t>(p.at[static_cast<std::size_t>(pip)] | (1u << where));
         p.freeTotals = static_cast<std::uint16_t>(p.freeTotals | (1u << pip));
-        p.freeMirror = static_cast<std::uint16_t>(p.freeMirror | (1u << (kTarget - pip)));
     }
 
     static void clearFree(Position& p, int where, int pip)
     {
         auto& at = p.at[static_cast<std::size_t>(pip)];
         at = static_cast<std::uint8_t>(at & ~(1u << where));
-        if (at == 0) {
-            p.freeTotals = static_cast<std::uint16_t>(p.freeTotals & ~(1u << pip));
-            p.freeMirror = static_cast<std::uint16_t>(p.freeMirror & ~(1u << (kTarget - pip)));
-        }
+        // Without a branch: whether that was the last free tile of its total is unpredictable.
+        p.freeTotals = static_cast<std::uint16_t>(p.freeTotals & ~((at == 0 ? 1u : 0u) << pip));
     }
 
     // A covered tile of total `pip` comes free.
     static void uncover(Position& p, int where, int pip)
     {
         setFree(p, where, pip);
-        if (--p.hidden[static_cast<std::size_t>(pip)] == 0) {
-            p.covered = static_cast<std::uint16_t>(p.covered & ~(1u << pip));
-            p.coveredMirror = static_cast<std::uint16_t>(p.coveredMirror & ~(1u << (kTarget - pip)));
-        }
-    }
-
-    static void takeOne(Position& p, int pip)
-    {
-        if (--p.count[static_cast<std::size_t>(pip)] == 0)
-            p.present = static_cast<std::uint16_t>(p.present & ~(1u << pip));
+        // Without a branch, as whether it was the last covered tile of its total is a toss-up.
+        const unsigned last = --p.hidden[static_cast<std::size_t>(pip)] == 0 ? 1u : 0u;
+        p.covered = static_cast<std::uint16_t>(p.covered & ~(last << pip));
     }
 
     static int slotOf(const Position& p, int where)
@@ -255,30 +282,32 @@ private:
     void lift(Position& p, int where, int pip) const
     {
         clearFree(p, where, pip);
-        if (where >= kSide) {
-            p.side = static_cast<std::uint8_t>(p.side & ~(1u << (where - kSide)));
-            return;
-        }
         const auto c = static_cast<std::size_t>(where);
         const int k = --p.left[c];
         if (k == 0) {
-            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | (1u << where));
+            // A top cell or a side slot is left empty; only a cell takes a tile again. One branch
+            // for both, as which it is cannot be foreseen.
+            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | ((1u << where) & ((1u << kColumns) - 1)));
+            p.tilesKey *= kInversePrimes[where >= kSide ? kOnSide : kGrid][static_cast<std::size_t>(pip)];
             return;
         }
-        uncover(p, where, pip_[c][static_cast<std::size_t>(k - 1)]);
-        if (k == 1)
+        const int next = dealt_[static_cast<std::size_t>(k - 1) * kColumns + c];
+        uncover(p, where, next);
+        if (k == 1) {
             p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));
+            p.deepKey = static_cast<std::uint16_t>(p.deepKey - (2u << (3 * c)));
+            p.tilesKey *= kPrimes[kGrid][static_cast<std::size_t>(next)];
+        } else {
+            p.deepKey = static_cast<std::uint16_t>(p.deepKey - (1u << (3 * c)));
+        }
     }
 
     void pair(Position& p, int a, int b, int pipA, int pipB)
     {
-        if (line_)
+        if constexpr (kKeepsLine)
             record(Action::Kind::Pair, slotOf(p, a), slotOf(p, b));
         lift(p, a, pipA);
         lift(p, b, pipB);
-        takeOne(p, pipA);
-        takeOne(p, pipB);
-        p.tiles = static_cast<std::uint8_t>(p.tiles - 2);
     }
 
     // When every tile left of a pip total and of its complement is free, they can all be paired
@@ -287,10 +316,11 @@ private:
     // first, so that the line comes out in one fixed order.
     void takeSettledTotals(Position& p)
     {
-        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
         for (;;) {
-            // Totals present with nothing covered of them or of their complements.
-            const unsigned settled = p.present & ~p.covered & ~p.coveredMirror & kLowTotals;
+            // Totals with free tiles and nothing covered of them or of their complements (there
+            // are always as many tiles of a total as of its complement, since each pair takes
+            // one of both).
+            const unsigned settled = p.freeTotals & ~p.covered & ~lowComplements(p.covered) & kLowTotals;
             if (settled == 0)
                 return;
             // A group taken here leaves every other settled group as it was, so the round can
@@ -315,44 +345,51 @@ private:
         }
     }
 
-    std::uint64_t key(const Position& p) const
+    // The depth of each column still two or more deep (3 bits each, 0 for the others), and the
+    // multisets of tiles in top cells and on the side, as one product. Empty cells need no
+    // factor: their number is what the other columns leave.
+    static std::uint64_t key(const Position& p)
     {
-        std::uint64_t deep = 0;
-        std::uint64_t cells = 1;
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            const int k = p.left[c];
-            if (k >= 2)
-                deep |= static_cast<std::uint64_t>(k) << (3 * c);
-            else
-                cells *= kPrimes[static_cast<std::size_t>(k == 0 ? 0 : p.top[c] + 1)];
-        }
-        // 15 bits of deep columns, under 2^28 for five cells (43^5), under 2^17 for the side.
-        return deep | (cells << 15) | (sideKey_[p.side] << 43);
+        // 15 bits of deep columns, and a product under 2^48 (43^5 * 103^3).
+        return p.deepKey | (p.tilesKey << 15);
     }
 
     // Searches on from `p`, which it uses up: each caller hands over a copy made before its
     // changes, so that the copy is not read back just after being written byte by byte.
     bool explore(Position& p)
     {
-        const std::size_t mark = line_ ? line_->size() : 0;
+        const std::size_t mark = kKeepsLine ? line_->size() : 0;
         takeSettledTotals(p);
-        if (p.tiles == 0)
-            return true;
+        if ((p.freeTotals | p.covered) == 0)
+            return true;  // no tile left
+        // Most searches end in positions with nothing to do: those are told apart faster than
+        // they are looked up, and need no entry in the table.
+        const unsigned pairable = p.freeTotals & lowComplements(p.freeTotals);
+        const bool twoSixes = bitCount(p.at[kTarget / 2]) >= 2;
+        const bool canMove = p.emptyCells != 0 && p.deep != 0;
+        if ((pairable & ~(1u << (kTarget / 2))) == 0 && !twoSixes && !canMove) {
+            ++positions_;
+            unwind(mark);
+            return false;
+        }
         if (!lost_.insert(key(p))) {
             unwind(mark);
             return false;
         }
         ++positions_;
-        const std::size_t settled = line_ ? line_->size() : 0;
+        const std::size_t settled = kKeepsLine ? line_->size() : 0;
 
-        // Pairs first, those that uncover two tiles before those that uncover one or none.
+        // Pairs first, those that uncover two tiles before those that uncover one or none. They
+        // are listed as found, with a mask of list entries for each count uncovered; the three
+        // masks side by side in one word give the order to try them in, in a single loop. At
+        // most 16 pairs: four free tiles of a total against four of its complement.
         struct Candidate {
             std::uint8_t a, b, x;
         };
-        std::array<std::array<Candidate, 16>, 3> byUncovered;
-        std::array<int, 3> found{};
-        constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;
-        for (unsigned totals = p.freeTotals & p.freeMirror & kLowTotals; totals != 0; totals &= totals - 1) {
+        std::array<Candidate, 16> found;
+        std::uint64_t order = 0;  // bits 0..15: uncovering two, 16..31: one, 32..47: none
+        unsigned count = 0;
+        for (unsigned totals = pairable; totals != 0; totals &= totals - 1) {
             const int x = std::countr_zero(totals);
             const unsigned ys = p.at[static_cast<std::size_t>(kTarget - x)];
             for (unsigned mx = p.at[static_cast<std::size_t>(x)]; mx != 0; mx &= mx - 1) {
@@ -360,21 +397,20 @@ private:
                 // Sixes pair among themselves: each pair once.
                 for (unsigned my = x == kTarget / 2 ? ys & ~((2u << a) - 1) : ys; my != 0; my &= my - 1) {
                     const int b = std::countr_zero(my);
-                    const auto uncovered = static_cast<std::size_t>(((p.deep >> a) & 1) + ((p.deep >> b) & 1));
-                    byUncovered[uncovered][static_cast<std::size_t>(found[uncovered]++)] = {
-                        static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(x)};
+                    const unsigned uncovered = ((p.deep >> a) & 1u) + ((p.deep >> b) & 1u);
+                    order |= std::uint64_t{1} << (16 * (2 - uncovered) + count);
+                    found[count++] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b),
+                                      static_cast<std::uint8_t>(x)};
                 }
             }
         }
-        for (int uncovered = 2; uncovered >= 0; --uncovered) {
-            for (int i = 0; i < found[static_cast<std::size_t>(uncovered)]; ++i) {
-                const Candidate c = byUncovered[static_cast<std::size_t>(uncovered)][static_cast<std::size_t>(i)];
-                Position next = p;
-                pair(next, c.a, c.b, c.x, kTarget - c.x);
-                if (explore(next))
-                    return true;
-                unwind(settled);
-            }
+        for (; order != 0; order &= order - 1) {
+            const Candidate c = found[static_cast<std::size_t>(std::countr_zero(order) % 16)];
+            Position next = p;
+            pair(next, c.a, c.b, c.x, kTarget - c.x);
+            if (explore(next))
+                return true;
+            unwind(settled);
         }
 
         // Moves into an empty cell. All empty cells are alike, so one target will do; only a
@@ -386,11 +422,11 @@ private:
                 const int c = std::countr_zero(m);
                 const int pip = p.pip[static_cast<std::size_t>(c)];
                 Position next = p;
-                if (line_)
+                if constexpr (kKeepsLine)
                     record(Action::Kind::Move, slotOf(p, c), empty + 1);
                 lift(next, c, pip);
                 next.left[static_cast<std::size_t>(empty)] = 1;
-                next.top[static_cast<std::size_t>(empty)] = static_cast<std::int8_t>(pip);
+                next.tilesKey *= kPrimes[kGrid][static_cast<std::size_t>(pip)];
                 next.emptyCells = static_cast<std::uint8_t>(next.emptyCells & ~(1u << empty));
                 setFree(next, empty, pip);
                 if (explore(next))
@@ -402,7 +438,7 @@ private:
         return false;
     }
 
-    // Kept out of line: most searches keep no line, and the rest of the search stays small.
+    // Kept out of line, so that the search around it stays small.
 #if defined(__GNUC__)
     __attribute__((noinline))
 #endif
@@ -413,24 +449,40 @@ private:
 
     void unwind(std::size_t mark)
     {
-        if (line_)
+        if constexpr (kKeepsLine)
             line_->resize(mark);
     }
 
     LostSet& lost_;
     std::vector<Action>* line_;
-    std::array<std::array<std::int8_t, kRows>, kColumns> pip_{};
-    std::array<std::int8_t, kSideSlots> sidePip_{};
-    std::array<std::uint64_t, 1u << kSideSlots> sideKey_{};
+    PipTotals dealt_{};
     Position start_;
     std::uint64_t positions_ = 0;
 };
 
 }  // namespace
 
-struct Solver::Impl {
+// On a cache line of its own: each thread of a sample has a solver, and its table's counters
+// are written at every position.
+struct alignas(64) Solver::Impl {
     LostSet lost;
 };
+
+PipTotals pipTotals(const Deal& deal)
+{
+    PipTotals totals{};
+    std::uint32_t seen = 0;
+    for (std::size_t n = 0; n < totals.size(); ++n) {
+        const Domino& d = deal[n];
+        if (!d.isValid())
+            throw std::invalid_argument("a deal holds each domino of the set once");
+        seen |= 1u << d.setIndex();
+        totals[n] = static_cast<std::uint8_t>(d.pipTotal());
+    }
+    if (seen != (1u << kDominoCount) - 1)
+        throw std::invalid_argument("a deal holds each domino of the set once");
+    return totals;
+}
 
 Solver::Solver()
     : impl_(std::make_unique<Impl>())
@@ -443,7 +495,7 @@ Solution Solver::solve(const Deal& deal)
 {
     Solution solution;
     impl_->lost.begin();
-    Search search(deal, impl_->lost, &solution.actions);
+    Search<true> search(pipTotals(deal), impl_->lost, &solution.actions);
     solution.winnable = search.run();
     solution.positions = search.positions();
     if (!solution.winnable)
@@ -453,8 +505,13 @@ Solution Solver::solve(const Deal& deal)
 
 bool Solver::isWinnable(const Deal& deal)
 {
+    return isWinnable(pipTotals(deal));
+}
+
+bool Solver::isWinnable(const PipTotals& totals)
+{
     impl_->lost.begin();
-    Search search(deal, impl_->lost, nullptr);
+    Search<false> search(totals, impl_->lost, nullptr);
     return search.run();
 }
 

@@ -3,6 +3,7 @@
 
 #include "rules/Deal.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,6 +21,13 @@ struct Action {
     int second = 0;
     friend bool operator==(const Action&, const Action&) = default;
 };
+
+// The pip total of the tile dealt onto each slot, element n - 1 for slot n: all that decides
+// whether a deal can be cleared.
+using PipTotals = std::array<std::uint8_t, kSlotCount>;
+
+// The pip totals of a deal.
+PipTotals pipTotals(const Deal& deal);
 
 struct Solution {
     bool winnable = false;
@@ -40,6 +48,9 @@ public:
     Solution solve(const Deal& deal);
     // The same answer without the line of play.
     bool isWinnable(const Deal& deal);
+    // The same from the pip totals alone, as sampling deals them. Throws std::invalid_argument
+    // unless they are the totals of the whole set.
+    bool isWinnable(const PipTotals& totals);
 
 private:
     struct Impl;

@@ -26,6 +26,15 @@ TEST(Sampling, DealsAreReproducibleAndDifferFromDealToDeal)
     }
 }
 
+TEST(Sampling, TotalsAreShuffledAsTheirTiles)
+{
+    // Sampling shuffles pip totals instead of tiles: it must land on the same deal.
+    for (std::uint64_t n = 0; n < 2000; ++n) {
+        ASSERT_EQ(gameDealTotals(8, n), pipTotals(gameDeal(8, n))) << "deal " << n;
+        ASSERT_EQ(uniformDealTotals(8, n), pipTotals(uniformDeal(8, n))) << "deal " << n;
+    }
+}
+
 TEST(Sampling, gameDealsComeFromTheGameShuffle)
 {
     constexpr int kDeals = 40000;

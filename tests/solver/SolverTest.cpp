@@ -195,6 +195,14 @@ TEST(Solver, RefusesWhatIsNotADealOfTheSet)
         EXPECT_THROW(solver.solve(deal), std::invalid_argument);
         EXPECT_THROW(solver.isWinnable(deal), std::invalid_argument);
     }
+    // Totals given directly must be those of the whole set.
+    const PipTotals set = pipTotals(initialDeal());
+    PipTotals overTwelve = set;
+    overTwelve[3] = 13;
+    PipTotals oneTooMany = set;
+    oneTooMany[0] = oneTooMany[1];
+    for (const PipTotals& totals : {overTwelve, oneTooMany, PipTotals{}})
+        EXPECT_THROW(solver.isWinnable(totals), std::invalid_argument);
 }
 
 TEST(Solver, GivesTheSameAnswerWhateverItSolvedBefore)
