@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Deals built by hand, each showing one way a game is won or lost, written as the player sees
