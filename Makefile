@@ -36,7 +36,7 @@ bench: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-# Every picture of the program, each tile face too, at 1x and 2x on one PNG for review.
+# Every picture of the program, each domino's face too, at 1x, 1.5x and 2x on one PNG for review.
 .PHONY: contact-sheet
 contact-sheet: build
 	$(BUILD)/bin/pakta-contact-sheet $(BUILD)/contact-sheet.png
