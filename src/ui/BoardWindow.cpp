@@ -254,7 +254,7 @@ void BoardWindow::syncSlot(int n)
         QString shows = tr("no game dealt");
         if (dealt && slot.holdsTile()) {
             picture = pictures_.tileFace(slot.domino);
-            shows = tr("domino %1-%2").arg(slot.domino.low).arg(slot.domino.high);
+            shows = tr("domino %1").arg(dominoName(slot));
         } else if (dealt && slot.isEmptyCell()) {
             picture = pictures_.picture(Picture::EmptyCell);
             shows = tr("empty cell");
