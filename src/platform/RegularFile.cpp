@@ -38,14 +38,6 @@ private:
 
 }  // namespace
 
-bool isRegularFile(const QString& path)
-{
-    // stat() looks at the file without opening it, so nothing here can wait on a pipe or device.
-    struct stat info {};
-    const QByteArray native = QFile::encodeName(path);
-    return !native.isEmpty() && ::stat(native.constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 namespace {
 
 // Reads up to `limit` bytes and tells the file's size; one byte past what the caller wants
@@ -114,11 +106,15 @@ std::optional<RegularFileStart> readRegularFileStart(const QString& path, qint64
 
 #else
 
+namespace {
+
 bool isRegularFile(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() && info.isFile();
 }
+
+}  // namespace
 
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
 {

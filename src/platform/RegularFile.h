@@ -8,9 +8,9 @@
 
 namespace pakta {
 
-// True when `path` names a regular file (after following links). Anything else (a named pipe,
-// a device, a directory) could block or never end when opened, so the program reads only these.
-bool isRegularFile(const QString& path);
+// The program reads only regular files (after following links): anything else (a named pipe,
+// a device, a directory) could block or never end when opened. Each read below opens once and
+// checks what it opened, so nothing swapped in after a check can block it.
 
 // The whole content of the regular file at `path`, or nothing when it is missing, not a regular
 // file, larger than `maxBytes` or unreadable.

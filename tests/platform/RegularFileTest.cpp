@@ -27,45 +27,43 @@ void write(const QString& path, const QByteArray& content)
 struct PathCase {
     const char* name;
     std::function<void(const QString& path)> make;  // puts something (or nothing) at `path`
-    bool regular;
     std::optional<QByteArray> content;  // what a read with a 16-byte cap gives
 };
 
 const QByteArray kSixteen("0123456789abcdef");
 
-// Whatever sits at the path, the checks answer at once: a named pipe with no writer would block
+// Whatever sits at the path, the read answers at once: a named pipe with no writer would block
 // an ordinary open() for ever, and the test's timeout would catch that.
 TEST(RegularFile, ReadsOnlyRegularFilesWithinTheCap)
 {
     const PathCase cases[] = {
-        {"regular file at the cap", [](const QString& p) { write(p, kSixteen); }, true, kSixteen},
-        {"empty file", [](const QString& p) { write(p, {}); }, true, QByteArray()},
-        {"one byte over the cap", [](const QString& p) { write(p, kSixteen + 'x'); }, true, std::nullopt},
-        {"missing", [](const QString&) {}, false, std::nullopt},
-        {"directory", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, false, std::nullopt},
+        {"regular file at the cap", [](const QString& p) { write(p, kSixteen); }, kSixteen},
+        {"empty file", [](const QString& p) { write(p, {}); }, QByteArray()},
+        {"one byte over the cap", [](const QString& p) { write(p, kSixteen + 'x'); }, std::nullopt},
+        {"missing", [](const QString&) {}, std::nullopt},
+        {"directory", [](const QString& p) { ASSERT_TRUE(QDir().mkdir(p)); }, std::nullopt},
         {"symlink to a regular file",
          [](const QString& p) {
              write(p + ".target", "linked");
              ASSERT_TRUE(QFile::link(p + ".target", p));
          },
-         true, QByteArray("linked")},
-        {"dangling symlink", [](const QString& p) { ASSERT_TRUE(QFile::link(p + ".nowhere", p)); }, false,
-         std::nullopt},
+         QByteArray("linked")},
+        {"dangling symlink", [](const QString& p) { ASSERT_TRUE(QFile::link(p + ".nowhere", p)); }, std::nullopt},
 #ifdef Q_OS_UNIX
         {"named pipe", [](const QString& p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
-         false, std::nullopt},
+         std::nullopt},
         {"symlink to a named pipe",
          [](const QString& p) {
              ASSERT_EQ(::mkfifo(QFile::encodeName(p + ".fifo").constData(), 0600), 0);
              ASSERT_TRUE(QFile::link(p + ".fifo", p));
          },
-         false, std::nullopt},
+         std::nullopt},
         {"unreadable file",
          [](const QString& p) {
              write(p, "secret");
              ASSERT_TRUE(QFile::setPermissions(p, QFileDevice::WriteOwner));
          },
-         true, ::geteuid() == 0 ? std::optional<QByteArray>("secret") : std::nullopt},
+         ::geteuid() == 0 ? std::optional<QByteArray>("secret") : std::nullopt},
 #endif
     };
     for (const auto& c : cases) {
@@ -74,7 +72,6 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheCap)
         ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("file"));
         c.make(path);
-        EXPECT_EQ(pakta::isRegularFile(path), c.regular);
         EXPECT_EQ(pakta::readRegularFile(path, kSixteen.size()), c.content);
     }
 }
@@ -116,7 +113,6 @@ TEST(RegularFile, RefusesANegativeCapAndAnEmptyPath)
     EXPECT_EQ(pakta::readRegularFile(path, -1), std::nullopt);
     EXPECT_EQ(pakta::readRegularFile(QString(), 16), std::nullopt);
     EXPECT_EQ(pakta::readRegularFileStart(path, -1), std::nullopt);
-    EXPECT_FALSE(pakta::isRegularFile(QString()));
 }
 
 }  // namespace
