@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/BoardGeometry.h"
 #include "rules/Domino.h"
 #include "rules/RandomSource.h"
 
@@ -8,10 +9,6 @@
 #include <cstdint>
 
 namespace pakta {
-
-// The board's slots are numbered 1..28: rows of five from the top (slot n + 5 lies directly
-// below slot n), then the side column 26..28.
-inline constexpr int kSlotCount = 28;
 
 // A deal: element n - 1 is the domino dealt onto slot n.
 using Deal = std::array<Domino, kSlotCount>;

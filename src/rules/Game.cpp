@@ -5,20 +5,6 @@
 
 namespace pakta {
 
-namespace {
-
-constexpr int kRowLength = 5;
-constexpr int kTopRowLast = 5;
-constexpr int kGridLast = 25;
-constexpr int kSideColumnFirst = 26;
-
-bool inTopRow(int n)
-{
-    return n >= 1 && n <= kTopRowLast;
-}
-
-}  // namespace
-
 Game::Game() = default;
 
 Slot& Game::at(int n)
@@ -28,7 +14,7 @@ Slot& Game::at(int n)
 
 const Slot& Game::slot(int n) const
 {
-    if (n < 1 || n > kSlotCount)
+    if (!isSlot(n))
         throw std::out_of_range("slot number out of 1..28");
     return slots_[static_cast<std::size_t>(n - 1)];
 }
@@ -39,39 +25,52 @@ void Game::newGame(const Deal& deal)
         Slot& s = at(n);
         s.content = Slot::Content::Tile;
         s.domino = deal[static_cast<std::size_t>(n - 1)];
-        // Only the lowest row and the side column are free; the tile below covers the rest.
-        s.free = n > kGridLast - kRowLength;
+        s.free = isFreeAtDeal(n);
         s.selected = false;
     }
     selection_.reset();
     dealt_ = true;
 }
 
-void Game::vacate(int n)
+std::optional<Domino> Game::dominoOn(int n) const
+{
+    const Slot& s = slot(n);
+    return s.holdsTile() ? std::optional(s.domino) : std::nullopt;
+}
+
+int Game::vacate(int n)
 {
     Slot& s = at(n);
     s.selected = false;
-    if (inTopRow(n)) {
+    if (isTopRowSlot(n)) {
         // The column is cleared: its top cell stays, empty, ready to take a parked tile.
         s.content = Slot::Content::EmptyCell;
     } else {
         s.content = Slot::Content::Nothing;
         s.free = false;
     }
-    if (n > kTopRowLast && n <= kGridLast)
-        at(n - kRowLength).free = true;
+    const int above = slotAbove(n);
+    if (above == 0 || at(above).free)
+        return 0;
+    at(above).free = true;
+    return above;
 }
 
 Outcome Game::click(int n)
 {
-    if (n < 1 || n > kSlotCount || !at(n).free)
+    if (!isSlot(n) || !at(n).free)
         return {};
     Slot& clicked = at(n);
+
+    Outcome outcome;
+    outcome.first = n;
+    outcome.firstDomino = dominoOn(n);
 
     if (selection_ == n) {
         clicked.selected = false;
         selection_.reset();
-        return {Outcome::Kind::Deselected, n, 0};
+        outcome.kind = Outcome::Kind::Deselected;
+        return outcome;
     }
 
     if (!selection_) {
@@ -81,38 +80,44 @@ Outcome Game::click(int n)
         clicked.selected = true;
         selection_ = n;
         selectedPipTotal_ = clicked.holdsTile() ? clicked.domino.pipTotal() : 0;
-        return {Outcome::Kind::Selected, n, 0};
+        outcome.kind = Outcome::Kind::Selected;
+        return outcome;
     }
 
     const int from = *selection_;
     selection_.reset();
+    outcome.first = from;
+    outcome.second = n;
+    outcome.firstDomino = dominoOn(from);
+    outcome.secondDomino = dominoOn(n);
 
     if (clicked.isEmptyCell()) {
-        const Domino moving = at(from).domino;
-        vacate(from);
+        outcome.kind = Outcome::Kind::Moved;
+        outcome.uncovered[0] = vacate(from);
         clicked.content = Slot::Content::Tile;
-        clicked.domino = moving;
-        return {Outcome::Kind::Moved, from, n};
+        clicked.domino = *outcome.firstDomino;
+        return outcome;
     }
 
     const int clickedTotal = clicked.holdsTile() ? clicked.domino.pipTotal() : 0;
     if (selectedPipTotal_ + clickedTotal != 12) {
         at(from).selected = false;
-        return {Outcome::Kind::PairRefused, from, n};
+        outcome.kind = Outcome::Kind::PairRefused;
+        return outcome;
     }
-    vacate(from);
-    vacate(n);
-    return {Outcome::Kind::PairTaken, from, n};
+    outcome.kind = Outcome::Kind::PairTaken;
+    outcome.uncovered = {vacate(from), vacate(n)};
+    return outcome;
 }
 
 bool Game::won() const
 {
-    for (int n = kSideColumnFirst; n <= kSlotCount; ++n) {
+    for (int n = kFirstSideSlot; n <= kSlotCount; ++n) {
         if (slot(n).content != Slot::Content::Nothing)
             return false;
     }
-    for (int n = 1; n <= kTopRowLast; ++n) {
-        if (!slot(n).isEmptyCell())
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (!slot(gridSlot(0, column)).isEmptyCell())
             return false;
     }
     return true;

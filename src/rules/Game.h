@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/BoardGeometry.h"
 #include "rules/Deal.h"
 #include "rules/Domino.h"
 
@@ -27,7 +28,8 @@ struct Slot {
     friend bool operator==(const Slot&, const Slot&) = default;
 };
 
-// What one click did, for the window to show.
+// What one click did, for the window to show: which slots it touched, the dominoes that lay
+// there, and the slots it uncovered, so that the window need not work any of it out again.
 struct Outcome {
     enum class Kind : std::uint8_t {
         Nothing,      // the click changed nothing
@@ -40,6 +42,13 @@ struct Outcome {
     Kind kind = Kind::Nothing;
     int first = 0;
     int second = 0;
+    // The dominoes on `first` and `second` as the click found them: the tile selected, dropped or
+    // moved, the two of a pair. Empty for an empty cell, and for a bare slot before the first deal.
+    std::optional<Domino> firstDomino;
+    std::optional<Domino> secondDomino;
+    // The slots that took no clicks before and do now, because a tile that covered them left;
+    // 0 where there is none.
+    std::array<int, 2> uncovered{};
     friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
@@ -70,7 +79,9 @@ public:
 
 private:
     Slot& at(int n);
-    void vacate(int n);  // the tile leaves slot n; uncovers the slot above
+    std::optional<Domino> dominoOn(int n) const;
+    // The tile leaves slot n; returns the slot this uncovers, 0 for none.
+    int vacate(int n);
 
     std::array<Slot, kSlotCount> slots_{};
     std::optional<int> selection_;

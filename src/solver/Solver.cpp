@@ -11,10 +11,6 @@ namespace pakta::solver {
 
 namespace {
 
-constexpr int kColumns = 5;
-constexpr int kRows = 5;
-constexpr int kSideSlots = 3;
-constexpr int kFirstSideSlot = 26;
 constexpr int kPipTotals = 13;  // 0..12
 constexpr int kTarget = 12;
 constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
@@ -24,8 +20,8 @@ constexpr std::array<std::uint8_t, kPipTotals> kSetCounts = {1, 1, 2, 2, 3, 3, 4
 
 // Where a free tile lies: a grid column 0..4, or side slot i (26 + i) as kSide + i. At most one
 // tile of each place is free, so a set of free tiles is an 8-bit mask of places.
-constexpr int kSide = kColumns;
-constexpr int kPlaces = kColumns + kSideSlots;
+constexpr int kSide = kColumnCount;
+constexpr int kPlaces = kColumnCount + kSideSlotCount;
 
 #if defined(__x86_64__) && !defined(__POPCNT__)
 // Generic x86-64 has no bit-count instruction, and std::popcount becomes a library call that
@@ -214,7 +210,7 @@ public:
         // Kept row by row as dealt: a column's tile at depth k is a fixed stride away.
         dealt_ = totals;
         // Rows 1 to 4 are covered at the start, row 5 and the side free.
-        constexpr std::size_t kCoveredSlots = kColumns * (kRows - 1);
+        constexpr std::size_t kCoveredSlots = kColumnCount * (kRowCount - 1);
         unsigned covered = 0;
 #pragma GCC unroll 20
         for (std::size_t n = 0; n < kCoveredSlots; ++n) {
@@ -223,15 +219,15 @@ public:
             covered |= 1u << t;
         }
         start_.covered = static_cast<std::uint16_t>(covered);
-        for (std::size_t c = 0; c < kColumns; ++c) {
-            start_.left[c] = kRows;
+        for (std::size_t c = 0; c < kColumnCount; ++c) {
+            start_.left[c] = kRowCount;
             setFree(start_, static_cast<int>(c), dealt_[kCoveredSlots + c]);
         }
-        start_.deep = (1u << kColumns) - 1;
-        for (std::size_t c = 0; c < kColumns; ++c)
-            start_.deepKey = static_cast<std::uint16_t>(start_.deepKey | (kRows << (3 * c)));
-        for (std::size_t i = 0; i < kSideSlots; ++i) {
-            const std::uint8_t t = dealt_[kColumns * kRows + i];
+        start_.deep = (1u << kColumnCount) - 1;
+        for (std::size_t c = 0; c < kColumnCount; ++c)
+            start_.deepKey = static_cast<std::uint16_t>(start_.deepKey | (kRowCount << (3 * c)));
+        for (std::size_t i = 0; i < kSideSlotCount; ++i) {
+            const std::uint8_t t = dealt_[kGridSlotCount + i];
             setFree(start_, static_cast<int>(kSide + i), t);
             start_.left[kSide + i] = 1;
             start_.tilesKey *= kPrimes[kOnSide][t];
@@ -275,7 +271,7 @@ private:
         if (where >= kSide)
             return kFirstSideSlot + where - kSide;
         const int k = p.left[static_cast<std::size_t>(where)];
-        return (k == 1 ? 0 : (k - 1) * kColumns) + where + 1;
+        return gridSlot(k - 1, where);
     }
 
     // The free tile at `where` leaves its place; a column's next tile becomes free.
@@ -287,11 +283,11 @@ private:
         if (k == 0) {
             // A top cell or a side slot is left empty; only a cell takes a tile again. One branch
             // for both, as which it is cannot be foreseen.
-            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | ((1u << where) & ((1u << kColumns) - 1)));
+            p.emptyCells = static_cast<std::uint8_t>(p.emptyCells | ((1u << where) & ((1u << kColumnCount) - 1)));
             p.tilesKey *= kInversePrimes[where >= kSide ? kOnSide : kGrid][static_cast<std::size_t>(pip)];
             return;
         }
-        const int next = dealt_[static_cast<std::size_t>(k - 1) * kColumns + c];
+        const int next = dealt_[static_cast<std::size_t>(k - 1) * kColumnCount + c];
         uncover(p, where, next);
         if (k == 1) {
             p.deep = static_cast<std::uint8_t>(p.deep & ~(1u << where));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "rules/Deal.h"
+#include "rules/BoardGeometry.h"
 
 #include <QPoint>
 #include <QRect>
@@ -23,19 +23,23 @@ inline constexpr QRect kBoardPicture{0, 0, 604, 444};
 // one (96 x 55, the 0-0 face 95 x 55), at the same top-left corner.
 inline constexpr QSize kBareSlotSize{95, 55};
 
-// The slots of the board, n = 1..28 at element n - 1, as laid out before a deal: rows of five
-// from the top (columns 97 apart, rows 57 apart, a 4-pixel margin), and the side column 26..28
-// 105 pixels right of column 5, level with rows 2 to 4.
+// The slots of the board, n = 1..28 at element n - 1, as laid out before a deal: the grid's
+// columns 97 pixels apart and its rows 57 apart from a 4-pixel margin, and the side column
+// 105 pixels right of the grid's last column, level with its rows 2 to 4.
+inline constexpr int kColumnPitch = 97;
+inline constexpr int kRowPitch = 57;
+inline constexpr QPoint kGridOrigin{4, 4};
+inline constexpr QPoint kSideColumnOrigin{kGridOrigin.x() + (kColumnCount - 1) * kColumnPitch + 105,
+                                          kGridOrigin.y() + kRowPitch};
+
 inline constexpr std::array<QRect, kSlotCount> kSlotRects = [] {
     std::array<QRect, kSlotCount> rects{};
-    for (int n = 1; n <= 25; ++n) {
-        const int column = (n - 1) % 5;
-        const int row = (n - 1) / 5;
-        rects[static_cast<std::size_t>(n - 1)] =
-            QRect(QPoint(4 + 97 * column, 4 + 57 * row), kBareSlotSize);
+    for (int n = 1; n <= kSlotCount; ++n) {
+        const QPoint corner = isSideSlot(n)
+            ? kSideColumnOrigin + QPoint(0, kRowPitch * (n - kFirstSideSlot))
+            : kGridOrigin + QPoint(kColumnPitch * columnOf(n), kRowPitch * rowOf(n));
+        rects[static_cast<std::size_t>(n - 1)] = QRect(corner, kBareSlotSize);
     }
-    for (int n = 26; n <= kSlotCount; ++n)
-        rects[static_cast<std::size_t>(n - 1)] = QRect(QPoint(392 + 105, 61 + 57 * (n - 26)), kBareSlotSize);
     return rects;
 }();
 

@@ -29,8 +29,6 @@ namespace pakta {
 
 namespace {
 
-static_assert(kSlotCount == 28);
-
 // The board below the menu bar: the window background colour with the board picture unscaled
 // at its top-left corner.
 class BoardArea : public QWidget {
@@ -56,10 +54,14 @@ private:
     const QPixmap& picture_;
 };
 
+QString dominoName(std::optional<Domino> domino)
+{
+    return domino ? QStringLiteral("%1-%2").arg(domino->low).arg(domino->high) : QStringLiteral("no tile");
+}
+
 QString dominoName(const Slot& slot)
 {
-    return slot.holdsTile() ? QStringLiteral("%1-%2").arg(slot.domino.low).arg(slot.domino.high)
-                            : QStringLiteral("no tile");
+    return dominoName(slot.holdsTile() ? std::optional(slot.domino) : std::nullopt);
 }
 
 }  // namespace
@@ -156,13 +158,12 @@ void BoardWindow::newGame()
 
 void BoardWindow::clickSlot(int n)
 {
-    if (n < 1 || n > kSlotCount || !game_->slot(n).free)
+    if (!isSlot(n) || !game_->slot(n).free)
         return;
-    const Game before = *game_;
     const Outcome outcome = game_->click(n);
     if (outcome.kind == Outcome::Kind::Nothing)
         return;
-    showOutcome(outcome, before);
+    showOutcome(outcome);
     if (focused_ != 0)
         setFocusedSlot(settleFocus(*game_, focused_));
 }
@@ -181,7 +182,7 @@ void BoardWindow::pressSlot(int n)
         Qt::QueuedConnection);
 }
 
-void BoardWindow::showOutcome(const Outcome& outcome, const Game& before)
+void BoardWindow::showOutcome(const Outcome& outcome)
 {
     using Kind = Outcome::Kind;
     switch (outcome.kind) {
@@ -189,11 +190,11 @@ void BoardWindow::showOutcome(const Outcome& outcome, const Game& before)
         return;
     case Kind::Selected:
         syncSlot(outcome.first);
-        announce(tr("Selected %1").arg(dominoName(game_->slot(outcome.first))));
+        announce(tr("Selected %1").arg(dominoName(outcome.firstDomino)));
         return;
     case Kind::Deselected:
         syncSlot(outcome.first);
-        announce(tr("Selection dropped: %1").arg(dominoName(game_->slot(outcome.first))));
+        announce(tr("Selection dropped: %1").arg(dominoName(outcome.firstDomino)));
         return;
     case Kind::PairRefused: {
         // The selected tile keeps its frame while the message is up, and loses it once it closes.
@@ -208,21 +209,20 @@ void BoardWindow::showOutcome(const Outcome& outcome, const Game& before)
     case Kind::PairTaken:
         break;
     }
-    // A tile left a grid slot: the one above it is uncovered.
-    for (int n : {outcome.first, outcome.second}) {
+    for (int n : {outcome.first, outcome.second})
         syncSlot(n);
-        if (n > 5 && n <= 25)
-            syncSlot(n - 5);
+    for (int n : outcome.uncovered) {
+        if (n != 0)
+            syncSlot(n);
     }
     if (game_->won()) {
         showWinDialog();
     } else if (outcome.kind == Kind::Moved) {
         announce(tr("Moved %1 to the empty cell of column %2")
-                     .arg(dominoName(game_->slot(outcome.second)))
-                     .arg(outcome.second));
+                     .arg(dominoName(outcome.firstDomino))
+                     .arg(columnOf(outcome.second) + 1));
     } else {
-        announce(tr("Pair taken: %1 and %2")
-                     .arg(dominoName(before.slot(outcome.first)), dominoName(before.slot(outcome.second))));
+        announce(tr("Pair taken: %1 and %2").arg(dominoName(outcome.firstDomino), dominoName(outcome.secondDomino)));
     }
 }
 

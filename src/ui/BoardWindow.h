@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "rules/BoardGeometry.h"
 #include "ui/HelpDialog.h"
 
 #include <QMainWindow>
@@ -56,7 +57,7 @@ private:
     // Assistive technology's "Press" on slot n: what a click does, after the caller has returned,
     // and nothing while a modal window is open.
     void pressSlot(int n);
-    void showOutcome(const Outcome& outcome, const Game& before);
+    void showOutcome(const Outcome& outcome);
     // Shows slot n as the game holds it and tells assistive technology what changed.
     void syncSlot(int n);
     void syncAllSlots();
@@ -67,7 +68,7 @@ private:
     PictureBook& pictures_;
     const SystemServices& services_;
     std::unique_ptr<Game> game_;
-    std::array<SlotWidget*, 28> slots_{};
+    std::array<SlotWidget*, kSlotCount> slots_{};
     QLabel* status_ = nullptr;  // out of view; carries announcements to assistive technology
     int focused_ = 0;
 };

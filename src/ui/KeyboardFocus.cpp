@@ -40,7 +40,7 @@ int bestFreeSlot(const Game& game, int except, Score score)
 
 int moveFocus(const Game& game, int from, FocusMove move)
 {
-    if (from < 1 || from > kSlotCount)
+    if (!isSlot(from))
         return settleFocus(game, 0);
     const QPoint here = centreOf(from);
     const int best = bestFreeSlot(game, from, [&](QPoint c) -> long {
@@ -62,10 +62,10 @@ int moveFocus(const Game& game, int from, FocusMove move)
 
 int settleFocus(const Game& game, int current)
 {
-    if (current >= 1 && current <= kSlotCount && game.slot(current).free)
+    if (isSlot(current) && game.slot(current).free)
         return current;
     // Start from where the mark was, or from the bottom row's first slot.
-    const QPoint from = centreOf(current >= 1 && current <= kSlotCount ? current : 21);
+    const QPoint from = centreOf(isSlot(current) ? current : gridSlot(kRowCount - 1, 0));
     return bestFreeSlot(game, 0, [&](QPoint c) {
         const long dx = c.x() - from.x();
         const long dy = c.y() - from.y();

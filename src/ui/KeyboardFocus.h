@@ -8,8 +8,8 @@ class Game;
 enum class FocusMove { Left, Right, Up, Down };
 
 // Where the keyboard's focus mark goes among the slots that take clicks, by the board's
-// geometry: the side column stands to the right of column 5. Stays on `from` when nothing lies
-// that way; 0 when no slot takes clicks.
+// geometry: the side column stands to the right of column 5. Returns `from` when no slot that
+// takes clicks lies that way; for a `from` that is no slot, what settleFocus(game, 0) gives.
 int moveFocus(const Game& game, int from, FocusMove move);
 
 // The slot the mark should rest on: `current` while it still takes clicks, else the nearest one

@@ -35,6 +35,13 @@ struct Play {
     bool taken(int n) const { return game.slot(n).content == Slot::Content::Nothing && !game.slot(n).free; }
 };
 
+// What a click should have done: the slots, the dominoes found there and the slots uncovered.
+Outcome expected(Kind kind, int first, int second, std::optional<Domino> firstDomino,
+                 std::optional<Domino> secondDomino, std::array<int, 2> uncovered = {})
+{
+    return {kind, first, second, firstDomino, secondDomino, uncovered};
+}
+
 struct Scenario {
     const char* name;
     std::map<int, Domino> deal;
@@ -57,6 +64,17 @@ const std::map<int, Domino> kTwoColumnsClear = {{21, d0}, {22, d12}, {16, d1}, {
                                                 {6, d3},  {7, d9},   {1, d4},  {2, d8},   {26, d6}, {27, d6b}};
 const std::vector<int> kClearTwoColumns = {21, 22, 16, 17, 11, 12, 6, 7, 1, 2};
 
+// Columns 1 to 4 clear against each other; column 5 clears against slot 26 and through the
+// empty cell of column 1, which leaves slots 27 and 28 (6 + 6) on the side column with every top
+// cell empty.
+const std::map<int, Domino> kGridClearsBeforeTheSide = {
+    {21, {0, 0}}, {22, {6, 6}}, {16, {0, 1}}, {17, {5, 6}}, {11, {0, 2}}, {12, {4, 6}}, {6, {1, 1}},
+    {7, {5, 5}},  {1, {0, 3}},  {2, {3, 6}},  {23, {1, 2}}, {24, {4, 5}}, {18, {0, 4}}, {19, {2, 6}},
+    {13, {1, 3}}, {14, {3, 5}}, {8, {2, 2}},  {9, {4, 4}},  {3, {0, 5}},  {4, {1, 6}},  {25, {1, 4}},
+    {26, {2, 5}}, {20, {2, 3}}, {15, {3, 4}}, {10, {0, 6}}, {5, {1, 5}},  {27, {2, 4}}, {28, {3, 3}}};
+const std::vector<int> kClearTheGrid = {21, 22, 16, 17, 11, 12, 6, 7, 1, 2, 23, 24, 18, 19, 13, 14, 8, 9,
+                                        3,  4,  25, 26, 20, 1,  15, 1,  10, 1, 5, 1};
+
 std::vector<int> then(std::vector<int> first, std::initializer_list<int> more)
 {
     first.insert(first.end(), more);
@@ -66,26 +84,27 @@ std::vector<int> then(std::vector<int> first, std::initializer_list<int> more)
 const Scenario kScenarios[] = {
     {"ReclickingTheSelectedTileCancelsAndAThirdClickSelectsAgain", {{21, d5}}, {21, 21},
      [](Play& p) {
-         EXPECT_EQ(p.outcomes.back(), (Outcome{Kind::Deselected, 21, 0}));
+         EXPECT_EQ(p.outcomes.back(), expected(Kind::Deselected, 21, 0, d5, std::nullopt));
          EXPECT_FALSE(p[21].selected);
          EXPECT_EQ(p.game.selection(), std::nullopt);
-         EXPECT_EQ(p.click(21), (Outcome{Kind::Selected, 21, 0}));
+         EXPECT_EQ(p.click(21), expected(Kind::Selected, 21, 0, d5, std::nullopt));
          EXPECT_TRUE(p[21].selected);
      }},
     {"SixSixPairsWithZeroZero", {{21, d12}, {22, d0}}, {21, 22},
      [](Play& p) {
-         EXPECT_EQ(p.outcomes.back(), (Outcome{Kind::PairTaken, 21, 22}));
+         EXPECT_EQ(p.outcomes.back(), expected(Kind::PairTaken, 21, 22, d12, d0, {16, 17}));
          EXPECT_TRUE(p.taken(21) && p.taken(22));
          EXPECT_TRUE(p[16].free && p[17].free);
          EXPECT_EQ(p.game.selection(), std::nullopt);
      }},
     {"ElevenIsRefusedAndDropsTheSelection", {{21, d5}, {22, d6}}, {21, 22},
      [](Play& p) {
-         EXPECT_EQ(p.outcomes.back(), (Outcome{Kind::PairRefused, 21, 22}));
+         EXPECT_EQ(p.outcomes.back(), expected(Kind::PairRefused, 21, 22, d5, d6));
          EXPECT_TRUE(p[21].holdsTile() && p[22].holdsTile());
          EXPECT_FALSE(p[21].selected || p[22].selected);
          EXPECT_EQ(p.game.selection(), std::nullopt);
-         EXPECT_EQ(p.click(22), (Outcome{Kind::Selected, 22, 0})) << "the next click starts a new pair";
+         EXPECT_EQ(p.click(22), expected(Kind::Selected, 22, 0, d6, std::nullopt))
+             << "the next click starts a new pair";
      }},
     {"ThirteenIsRefused", {{21, d7}, {22, d6}}, {21, 22},
      [](Play& p) {
@@ -119,7 +138,7 @@ const Scenario kScenarios[] = {
      }},
     {"AMoveFromTheGridUncoversTheSlotAbove", kColumnOneClears, then(kClearColumnOne, {17, 1}),
      [](Play& p) {
-         EXPECT_EQ(p.outcomes.back(), (Outcome{Kind::Moved, 17, 1}));
+         EXPECT_EQ(p.outcomes.back(), expected(Kind::Moved, 17, 1, p[1].domino, std::nullopt, {12, 0}));
          EXPECT_TRUE(p.taken(17));
          EXPECT_TRUE(p[12].free);
          EXPECT_TRUE(p[1].holdsTile());
@@ -140,7 +159,7 @@ const Scenario kScenarios[] = {
      }},
     {"AMoveFromAnotherEmptyCellEmptiesItAgain", kTwoColumnsClear, then(kClearTwoColumns, {26, 1, 1, 2}),
      [](Play& p) {
-         EXPECT_EQ(p.outcomes.back(), (Outcome{Kind::Moved, 1, 2}));
+         EXPECT_EQ(p.outcomes.back(), expected(Kind::Moved, 1, 2, d6, std::nullopt));
          EXPECT_TRUE(p[1].isEmptyCell());
          EXPECT_TRUE(p[1].free);
          EXPECT_EQ(p[2].domino, d6);
@@ -151,9 +170,19 @@ const Scenario kScenarios[] = {
      }},
     {"AParkedTileCanBePaired", kTwoColumnsClear, then(kClearTwoColumns, {26, 1, 1, 27}),
      [](Play& p) {
-         EXPECT_EQ(p.outcomes.back(), (Outcome{Kind::PairTaken, 1, 27}));
+         EXPECT_EQ(p.outcomes.back(), expected(Kind::PairTaken, 1, 27, d6, d6b))
+             << "a top cell and the side column uncover nothing";
          EXPECT_TRUE(p[1].isEmptyCell()) << "a top cell emptied by a pair is an empty cell again";
          EXPECT_TRUE(p.taken(27));
+     }},
+    {"TilesLeftOnTheSideColumnAreNoWin", kGridClearsBeforeTheSide, kClearTheGrid,
+     [](Play& p) {
+         for (int n = 1; n <= 5; ++n)
+             ASSERT_TRUE(p[n].isEmptyCell()) << "slot " << n;
+         EXPECT_FALSE(p.game.won()) << "27 and 28 are still on the board";
+         p.click(27);
+         EXPECT_EQ(p.click(28).kind, Kind::PairTaken);
+         EXPECT_TRUE(p.game.won());
      }},
 };
 
@@ -180,8 +209,8 @@ TEST(GameBeforeAnyDeal, SelectsABareSlotAndRefusesAPairOfNothing)
         EXPECT_EQ(p[n].content, Slot::Content::Nothing);
     }
     EXPECT_FALSE(p.game.isDealt());
-    EXPECT_EQ(p.click(3), (Outcome{Kind::Selected, 3, 0}));
-    EXPECT_EQ(p.click(27), (Outcome{Kind::PairRefused, 3, 27})) << "0 and 0 do not make 12";
+    EXPECT_EQ(p.click(3), expected(Kind::Selected, 3, 0, std::nullopt, std::nullopt)) << "a bare slot names no domino";
+    EXPECT_EQ(p.click(27), expected(Kind::PairRefused, 3, 27, std::nullopt, std::nullopt)) << "0 and 0 do not make 12";
     EXPECT_FALSE(p.game.won());
 }
 
@@ -225,7 +254,7 @@ TEST(GameWin, ComesWithTheLastPairAndLastsUntilTheNextDeal)
         p.click(clicks[i].first);
         p.click(clicks[i].second);
     }
-    EXPECT_EQ(p.outcomes.back(), (Outcome{Kind::PairTaken, 1, 5}));
+    EXPECT_EQ(p.outcomes.back(), expected(Kind::PairTaken, 1, 5, Domino{2, 4}, Domino{3, 3}));
     EXPECT_TRUE(p.game.won());
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(p.click(n).kind, Kind::Nothing) << "an empty cell with nothing selected";
