@@ -21,10 +21,21 @@ public:
         QApplication::setActiveWindow(board.get());
     }
 
+    // Presses a key on the board; after every key the mark, once shown, rests on a slot that
+    // takes clicks.
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QWidget* target = QApplication::focusWidget();
         QTest::keyClick(target && target->window() == board.get() ? target : board.get(), k, modifiers);
+        expectMarkOnAFreeSlot();
+    }
+
+    void expectMarkOnAFreeSlot() const
+    {
+        const int n = board->focusedSlot();
+        if (n != 0) {
+            EXPECT_TRUE(board->game().slot(n).free) << "the mark rests on slot " << n << ", which takes no clicks";
+        }
     }
 
     static QPoint centre(int n) { return boardLayout::slotRect(n).center(); }
@@ -46,10 +57,10 @@ public:
         ASSERT_EQ(board->focusedSlot(), n) << "the arrows reach every slot that takes clicks";
     }
 
-    void pressKey(int n, Qt::Key k = Qt::Key_Space)
+    void pressKey(int n, Qt::Key k = Qt::Key_Space, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         ASSERT_NO_FATAL_FAILURE(walkTo(n));
-        key(k);
+        key(k, modifiers);
     }
 };
 
@@ -85,20 +96,38 @@ TEST_F(KeyboardPlay, TheMarkIsADashedRingInsideTheFaceDistinctFromTheFrame)
 
 TEST_F(KeyboardPlay, AWholeGameIsWonFromTheKeyboardAlone)
 {
+    auto newGameFromTheMenu = [this] {
+        // As a window manager does when a dialog closes; the offscreen platform leaves it to us.
+        QApplication::setActiveWindow(board.get());
+        key(Qt::Key_F, Qt::AltModifier);  // File > New Game through the menu's access keys
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
+        QTest::keyClick(menu, Qt::Key_N);
+        expectMarkOnAFreeSlot();
+    };
     fake.random.setDraws(drawsForDeal(straightWinDeal()));
-    key(Qt::Key_F, Qt::AltModifier);  // File > New Game through the menu's access keys
-    QWidget* menu = QApplication::activePopupWidget();
-    ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
-    QTest::keyClick(menu, Qt::Key_N);
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheMenu());
     ASSERT_TRUE(board->game().isDealt());
-    bool enter = false;
+    // Every key that clicks: Space, Return and the keypad's Enter, in turn.
+    struct ClickKey {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const ClickKey clickKeys[] = {{Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier},
+                                  {Qt::Key_Enter, Qt::KeypadModifier}};
+    std::size_t turn = 0;
     for (auto [a, b] : straightWinClicks()) {
-        ASSERT_NO_FATAL_FAILURE(pressKey(a, enter ? Qt::Key_Return : Qt::Key_Space));
-        ASSERT_NO_FATAL_FAILURE(pressKey(b, enter ? Qt::Key_Space : Qt::Key_Return));
-        enter = !enter;
+        for (int n : {a, b}) {
+            const ClickKey& k = clickKeys[turn++ % std::size(clickKeys)];
+            ASSERT_NO_FATAL_FAILURE(pressKey(n, k.key, k.modifiers));
+        }
     }
     EXPECT_EQ(winDialogs, 1);
     EXPECT_EQ(refusals(), 0u);
+    // The mark stood on a top cell; the next deal covers it.
+    ASSERT_TRUE(isTopRowSlot(board->focusedSlot()));
+    fake.random.setDraws(drawsForDeal(straightWinDeal()));
+    ASSERT_NO_FATAL_FAILURE(newGameFromTheMenu());
 }
 
 TEST_F(KeyboardPlay, EscapeDropsTheSelectionLikeAClickOnTheFramedTile)
@@ -216,6 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, FocusWalk,
     ::testing::Values(FocusCase{"FirstArrowLandsOnTheBottomRowsFirstSlot", {}, 0, std::nullopt, 21},
                       FocusCase{"AlongTheBottomRow", {}, 21, FocusMove::Right, 22},
+                      // 24 is parked in cell 1: 25 lies two columns on, 19 one column on and a row up.
+                      FocusCase{"KeepsToItsRowOverANearerDiagonal", {21, 22, 16, 17, 11, 12, 6, 7, 1, 2, 24, 1}, 23,
+                                FocusMove::Right, 25},
                       FocusCase{"FromColumnFiveToTheNearestOfTheSideColumn", {}, 25, FocusMove::Right, 28},
                       FocusCase{"BackFromTheSideColumnToColumnFive", {}, 28, FocusMove::Left, 25},
                       FocusCase{"DownTheSideColumn", {}, 26, FocusMove::Down, 27},
