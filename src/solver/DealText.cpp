@@ -12,14 +12,54 @@ bool isSeparator(char c)
     return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The length of the well-formed UTF-8 sequence of a printable character that starts `text`, 0 if
+// none does.
+std::size_t utf8SequenceLength(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    if (lead == 0xC2 && byte(1) < 0xA0)
+        return 0;  // U+0080..U+009F: control characters, which some terminals obey
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
 std::string quoted(std::string_view token)
 {
-    // Keep error lines short and on one line whatever was typed.
-    constexpr std::size_t kLongest = 20;
+    // Shown as typed, letters of any script included; control characters and bytes that are no
+    // UTF-8 are written \xNN so that an error stays one line on any terminal, and it is cut
+    // short after 20 characters.
+    constexpr int kLongest = 20;
+    constexpr char kHex[] = "0123456789abcdef";
     std::string shown;
-    for (char c : token.substr(0, kLongest))
-        shown += (c >= ' ' && c <= '~') ? c : '?';
-    if (token.size() > kLongest)
+    int characters = 0;
+    std::size_t i = 0;
+    for (; i < token.size() && characters < kLongest; ++characters) {
+        const auto c = static_cast<unsigned char>(token[i]);
+        if (c >= ' ' && c <= '~') {
+            shown += token[i++];
+        } else if (const std::size_t length = c >= 0x80 ? utf8SequenceLength(token.substr(i)) : 0; length != 0) {
+            shown += token.substr(i, length);
+            i += length;
+        } else {
+            shown += {'\\', 'x', kHex[c >> 4], kHex[c & 15]};
+            ++i;
+        }
+    }
+    if (i < token.size())
         shown += "...";
     return "'" + shown + "'";
 }

@@ -98,13 +98,16 @@ SampleResult sampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs,
         }
         winnable += won;
     };
+    // A thread beyond the number of batches would find nothing to do.
+    const std::uint64_t batches = (count + kBatch - 1) / kBatch;
+    const auto used = static_cast<unsigned>(std::clamp<std::uint64_t>(batches, 1, std::max(jobs, 1u)));
     std::vector<std::thread> threads;
-    for (unsigned j = 1; j < jobs; ++j)
+    for (unsigned j = 1; j < used; ++j)
         threads.emplace_back(work);
     work();
     for (auto& t : threads)
         t.join();
-    return {count, winnable.load()};
+    return {count, winnable.load(), used};
 }
 
 Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials)

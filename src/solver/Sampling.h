@@ -53,9 +53,11 @@ PipTotals uniformDealTotals(std::uint64_t seed, std::uint64_t number);
 struct SampleResult {
     std::uint64_t deals = 0;
     std::uint64_t winnable = 0;
+    unsigned threads = 0;  // the threads that solved them
 };
 
-// Solves deals 0..count-1 of the series on `jobs` threads.
+// Solves deals 0..count-1 of the series on up to `jobs` threads: no more than there are
+// batches of deals to hand out.
 SampleResult sampleDeals(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform);
 
 // The 95 % Wilson score interval of a proportion.

@@ -134,7 +134,7 @@ TEST_P(CliAnswers, WithAFirstLineAndActionsThatWin)
     }
     std::string deal;
     for (const auto& a : GetParam().args)
-        deal += a + " ";
+        deal += a == "--" ? "" : a + " ";
     testing::BoardGame game(std::get<Deal>(parseDeal(deal)));
     ASSERT_TRUE(game.playAll(actionsOf(lines)));
     EXPECT_EQ(game.refused, 0);
@@ -154,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoodLine{"OneArgument", {testing::kWonOnlyByParking}, "winnable"},
                       GoodLine{"ManyArguments", words(testing::kWonOnlyByParking), "winnable"},
                       GoodLine{"Commas", {joined(words(testing::kWonOnlyByParking), ",")}, "winnable"},
-                      GoodLine{"Lost", {testing::kLostByTrap}, "unwinnable"}),
+                      GoodLine{"Lost", {testing::kLostByTrap}, "unwinnable"},
+                      GoodLine{"AfterTheEndOfOptions", {"--", testing::kLostByTrap}, "unwinnable"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {
@@ -207,7 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"SeedAlone", {"--seed", "3"}, "go with --sample"},
         BadLine{"DealAndSample", {"--sample", "5", testing::kWonOnlyByParking}, "either a deal or --sample"},
         BadLine{"SampleAndEmptyDeal", {"--sample", "5", ""}, "the deal argument is empty"},
-        BadLine{"EmptyDeal", {""}, "the deal argument is empty"}),
+        BadLine{"EmptyDeal", {""}, "the deal argument is empty"},
+        BadLine{"NonAsciiEchoedAsTyped", with(kDeal, 3, "2\u20136"), "malformed domino '2\u20136'"},
+        BadLine{"SampleTwice", {"--sample", "5", "--sample", "6"}, "--sample is given twice"},
+        BadLine{"SeedTwice", {"--sample", "5", "--seed", "1", "--seed", "1"}, "--seed is given twice"},
+        BadLine{"UniformTwice", {"--sample", "5", "--uniform", "--uniform"}, "--uniform is given twice"},
+        BadLine{"OptionAfterTheEndOfOptions", {"--", "--sample", "5"}, "malformed domino '--sample'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cli, HelpShowsUsage)
@@ -264,6 +270,17 @@ TEST(Cli, SampleReportsTheShareWhateverTheThreads)
     EXPECT_EQ(linesOf(one.out)[0], linesOf(two.out)[0]);
     EXPECT_EQ(linesOf(one.out)[1], linesOf(two.out)[1]);
     EXPECT_NE(linesOf(uniform.out)[1].find("uniform shuffle"), std::string::npos);
+}
+
+TEST(Cli, SampleSaysHowManyThreadsItUsed)
+{
+    // One deal is one batch: a second thread would have had nothing to do.
+    const Result one = runSolve({"--sample", "1", "--jobs", "2"});
+    const Result many = runSolve({"--sample", "5000", "--jobs", "2"});
+    ASSERT_EQ(linesOf(one.out).size(), 3u) << one.out << one.err;
+    ASSERT_EQ(linesOf(many.out).size(), 3u) << many.out << many.err;
+    EXPECT_TRUE(linesOf(one.out)[2].ends_with(" on 1 thread)")) << linesOf(one.out)[2];
+    EXPECT_TRUE(linesOf(many.out)[2].ends_with(" on 2 threads)")) << linesOf(many.out)[2];
 }
 
 }  // namespace

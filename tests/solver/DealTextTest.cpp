@@ -31,7 +31,7 @@ TEST(DealText, TakesCommasTabsAndNewlinesAsSeparators)
 struct BadDeal {
     const char* name;
     std::string text;
-    const char* reason;  // part of the one-line message
+    std::string reason;  // part of the one-line message
 };
 
 void PrintTo(const BadDeal& c, std::ostream* os)
@@ -62,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDeal{"NotADomino", "0-0 x" + kInitial.substr(3), "malformed domino 'x'"},
                       BadDeal{"NoDash", "00" + kInitial.substr(3), "malformed domino '00'"},
                       BadDeal{"TwoDigits", "0-10" + kInitial.substr(3), "malformed domino '0-10'"},
-                      BadDeal{"ControlCharacters", "0-0\x01\x7f" + kInitial.substr(3), "malformed domino '0-0?" "?'"},
+                      BadDeal{"ControlCharactersAreEscaped", "0-0\x01\x7f\x1b[2J" + kInitial.substr(3),
+                              "malformed domino '0-0\\x01\\x7f\\x1b[2J'"},
+                      BadDeal{"LettersOfAnyScriptAreEchoed", "2\u20136" + kInitial.substr(3), "malformed domino '2\u20136'"},
+                      BadDeal{"BytesThatAreNoUtf8AreEscaped", "0-0\xe9\xc2\x9b" + kInitial.substr(3),
+                              "malformed domino '0-0\\xe9\\xc2\\x9b'"},
+                      BadDeal{"ACutNeverSplitsALetter", "\u00e9" + std::string(18, 'z') + "\u00e9\u00e9",
+                              "'\u00e9" + std::string(18, 'z') + "\u00e9...'"},
                       BadDeal{"LongJunkIsCut", std::string(5000, 'z'), "zzzzzzzzzzzzzzzzzzzz...'"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -68,6 +68,8 @@ TEST(Sampling, ResultDoesNotDependOnTheNumberOfThreads)
     const SampleResult three = sampleDeals(3000, 17, 3, false);
     EXPECT_EQ(one.deals, 3000u);
     EXPECT_EQ(one.winnable, three.winnable);
+    EXPECT_EQ(three.threads, 3u) << "three batches of deals, a thread each";
+    EXPECT_EQ(sampleDeals(1, 17, 3, false).threads, 1u) << "one deal leaves the other threads nothing to do";
     Solver solver;
     std::uint64_t counted = 0;
     for (std::uint64_t n = 0; n < 3000; ++n)

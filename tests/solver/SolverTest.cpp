@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 
 namespace pakta::solver {
 namespace {
@@ -87,20 +86,18 @@ TEST(HandMadeDeal, IsReadInSlotOrder)
     EXPECT_EQ(game.game.slot(28).domino, (Domino{3, 3}));
 }
 
-TEST(HandMadeDeal, ParkingIsPartOfTheWinningLine)
+TEST(HandMadeDeal, ALineForADealWonOnlyByParkingParksAndWins)
 {
+    // No line without a move clears this deal (the table above), so the solver's line must park
+    // a tile in an empty top cell somewhere, and still clear the board.
+    const Deal deal = parsed(testing::kWonOnlyByParking);
     Solver solver;
-    const Solution solution = solver.solve(parsed(testing::kWonOnlyByParking));
+    const Solution solution = solver.solve(deal);
     ASSERT_TRUE(solution.winnable);
-    // The 6-6 of slot 10 goes into an empty top cell, and is later paired with the 0-0 of slot 5.
-    const auto park = std::find_if(solution.actions.begin(), solution.actions.end(), [](const Action& a) {
-        return a.kind == Action::Kind::Move;
-    });
-    ASSERT_NE(park, solution.actions.end());
-    EXPECT_EQ(park->first, 10);
-    const Action last = solution.actions.back();
-    EXPECT_EQ(last.kind, Action::Kind::Pair);
-    EXPECT_EQ(std::set<int>({last.first, last.second}), std::set<int>({5, park->second}));
+    EXPECT_TRUE(std::any_of(solution.actions.begin(), solution.actions.end(), [](const Action& a) {
+        return a.kind == Action::Kind::Move && isTopRowSlot(a.second);
+    }));
+    expectLineWins(deal, solution.actions);
 }
 
 // The solver against the slow search over the rules class, on deals of both shuffles. The
@@ -191,7 +188,10 @@ TEST(Solver, RefusesWhatIsNotADealOfTheSet)
     Deal highHalfFirst = initialDeal();
     highHalfFirst[0] = Domino{1, 0};
     Deal nothingDealt{};
-    for (const Deal& deal : {twice, halfOutOfRange, highHalfFirst, nothingDealt}) {
+    // 0-3 twice and no 1-2: the pip totals are still those of the set.
+    Deal sameTotalTwice = initialDeal();
+    *std::find(sameTotalTwice.begin(), sameTotalTwice.end(), Domino{1, 2}) = Domino{0, 3};
+    for (const Deal& deal : {twice, halfOutOfRange, highHalfFirst, nothingDealt, sameTotalTwice}) {
         EXPECT_THROW(solver.solve(deal), std::invalid_argument);
         EXPECT_THROW(solver.isWinnable(deal), std::invalid_argument);
     }

@@ -36,9 +36,10 @@ const char* const kUsage =
     "--sample N   solve N deals (1..1000000000) made by the game's own shuffle and print the\n"
     "             share that can be cleared, with its 95 % Wilson interval, and the speed\n"
     "--seed S     series of deals to sample (0..18446744073709551615, default 1)\n"
-    "--jobs J     threads to solve on (1..256, default: the number of processors)\n"
+    "--jobs J     threads to solve on at most (1..256, default: the number of processors)\n"
     "--uniform    deal by an unbiased shuffle instead of the game's own\n"
-    "--help       this text\n";
+    "--help       this text\n"
+    "--           the end of the options: what follows is the deal\n";
 
 struct UsageError {
     std::string message;
@@ -82,8 +83,8 @@ int sample(std::uint64_t count, std::uint64_t seed, unsigned jobs, bool uniform)
     std::printf("deals %llu, winnable %llu, %s shuffle, seed %llu\n", static_cast<unsigned long long>(result.deals),
                 static_cast<unsigned long long>(result.winnable), uniform ? "uniform" : "game's own",
                 static_cast<unsigned long long>(seed));
-    std::printf("speed %.0f deals/s (%.2f s on %u threads)\n", static_cast<double>(result.deals) / seconds, seconds,
-                jobs);
+    std::printf("speed %.0f deals/s (%.2f s on %u thread%s)\n", static_cast<double>(result.deals) / seconds, seconds,
+                result.threads, result.threads == 1 ? "" : "s");
     return 0;
 }
 
@@ -92,9 +93,10 @@ int run(int argc, char** argv)
     std::optional<std::uint64_t> count;
     std::optional<std::uint64_t> seed;
     std::optional<unsigned> jobs;
-    bool uniform = false;
+    std::optional<bool> uniform;
     std::string deal;
     bool emptyArgument = false;
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         auto value = [&]() -> std::string_view {
@@ -102,19 +104,28 @@ int run(int argc, char** argv)
                 throw UsageError{std::string(arg) + " needs a value"};
             return argv[++i];
         };
-        if (arg == "--help" || arg == "-h") {
+        // A second value for an option is more likely a slip than a wish for the last one.
+        auto once = [&](auto& option, auto parsed) {
+            if (option)
+                throw UsageError{std::string(arg) + " is given twice"};
+            option = parsed;
+        };
+        const bool isOption = !optionsEnded && !arg.empty() && arg[0] == '-';
+        if (isOption && (arg == "--help" || arg == "-h")) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--sample")
-            count = number<std::uint64_t>(arg, value(), 1, kMostDeals);
-        else if (arg == "--seed")
-            seed = number<std::uint64_t>(arg, value(), 0, UINT64_MAX);
-        else if (arg == "--jobs")
-            jobs = number<unsigned>(arg, value(), 1, kMostJobs);
-        else if (arg == "--uniform")
-            uniform = true;
-        else if (!arg.empty() && arg[0] == '-')
+        if (isOption && arg == "--")
+            optionsEnded = true;
+        else if (isOption && arg == "--sample")
+            once(count, number<std::uint64_t>(arg, value(), 1, kMostDeals));
+        else if (isOption && arg == "--seed")
+            once(seed, number<std::uint64_t>(arg, value(), 0, UINT64_MAX));
+        else if (isOption && arg == "--jobs")
+            once(jobs, number<unsigned>(arg, value(), 1, kMostJobs));
+        else if (isOption && arg == "--uniform")
+            once(uniform, true);
+        else if (isOption)
             throw UsageError{"unknown option '" + std::string(arg) + "' (see --help)"};
         else if (arg.empty())
             emptyArgument = true;
@@ -128,7 +139,7 @@ int run(int argc, char** argv)
         if (!deal.empty())
             throw UsageError{"give either a deal or --sample, not both"};
         const unsigned processors = std::max(1u, std::thread::hardware_concurrency());
-        return sample(*count, seed.value_or(1), jobs.value_or(std::min(processors, kMostJobs)), uniform);
+        return sample(*count, seed.value_or(1), jobs.value_or(std::min(processors, kMostJobs)), uniform.has_value());
     }
     if (seed || jobs || uniform)
         throw UsageError{"--seed, --jobs and --uniform go with --sample"};
