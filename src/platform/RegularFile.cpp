@@ -40,8 +40,10 @@ private:
 
 namespace {
 
-// Reads up to `limit` bytes and tells the file's size; one byte past what the caller wants
-// shows that a file grew since it was measured.
+// Reads up to `limit` bytes, as many as the file holds: the size the system reports is only a
+// first guess for the buffer, since a /proc file reports 0 and a growing file too little.
+// `size` is what was read when the end came first; past the limit, the reported size if it
+// covers what was read, and unknown otherwise.
 std::optional<RegularFileStart> readStart(const QString& path, qint64 limit)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -56,10 +58,10 @@ std::optional<RegularFileStart> readStart(const QString& path, qint64 limit)
     if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
 
+    const qint64 reported = static_cast<qint64>(info.st_size);
     RegularFileStart start;
-    start.size = static_cast<qint64>(info.st_size);
     QByteArray& content = start.bytes;
-    content.resize(static_cast<qsizetype>(std::min<qint64>(start.size + 1, limit)));
+    content.resize(static_cast<qsizetype>(std::min<qint64>(std::max<qint64>(reported, 0), limit - 1) + 1));
     qsizetype filled = 0;
     for (;;) {
         if (filled == content.size()) {
@@ -78,7 +80,10 @@ std::optional<RegularFileStart> readStart(const QString& path, qint64 limit)
         filled += got;
     }
     content.truncate(filled);
-    start.size = std::max<qint64>(start.size, filled);
+    if (filled < limit)
+        start.size = filled;
+    else if (reported >= filled)
+        start.size = reported;
     return start;
 }
 
@@ -88,8 +93,9 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes)
 {
     if (maxBytes < 0)
         return std::nullopt;
+    // One byte past the cap, read rather than taken from the reported size, tells a file too long.
     std::optional<RegularFileStart> start = readStart(path, maxBytes + 1);
-    if (!start || start->size > maxBytes)
+    if (!start || start->bytes.size() > maxBytes)
         return std::nullopt;
     return std::move(start->bytes);
 }

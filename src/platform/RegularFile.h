@@ -19,11 +19,15 @@ std::optional<QByteArray> readRegularFile(const QString& path, qint64 maxBytes);
 // The first bytes of a regular file that may be longer than the program shows of it.
 struct RegularFileStart {
     QByteArray bytes;  // at most the `maxBytes` asked for
-    qint64 size = 0;   // the whole file's size
+    // The whole file's size; nothing when the file holds more than `maxBytes` and more than the
+    // system says it holds (a /proc file says 0, a growing file less than it has), so that only
+    // "longer than `maxBytes`" is known.
+    std::optional<qint64> size;
 };
 
 // The first `maxBytes` of the regular file at `path` and its whole size, or nothing when it is
-// missing, not a regular file or unreadable.
+// missing, not a regular file or unreadable. Caps hold by what is read, never by the size the
+// system reports.
 std::optional<RegularFileStart> readRegularFileStart(const QString& path, qint64 maxBytes);
 
 }  // namespace pakta

@@ -30,11 +30,17 @@ QString read(const QString& path)
     if (!start)
         return {};
     QString text = decode(start->bytes);
-    if (start->size > maxFileBytes) {
+    if (!start->size) {
+        // A /proc file or a file still growing: how long it is was never told.
+        text += QCoreApplication::translate("HelpText",
+                                            "\r\n\r\n[The rest of this file was left out: it is more than %1 bytes "
+                                            "long and only the first %1 bytes are shown.]")
+                    .arg(maxFileBytes);
+    } else if (*start->size > maxFileBytes) {
         text += QCoreApplication::translate("HelpText",
                                             "\r\n\r\n[The rest of this file was left out: it is %1 bytes long and "
                                             "only the first %2 bytes are shown.]")
-                    .arg(start->size)
+                    .arg(*start->size)
                     .arg(maxFileBytes);
     }
     return text;

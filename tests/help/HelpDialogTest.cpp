@@ -25,7 +25,9 @@
 
 #include <array>
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <optional>
 
 namespace pakta {
 namespace {
@@ -405,6 +407,54 @@ TEST_F(HelpDialogTest, AFileOfExactlyTheLimitIsShownWhole)
     writeFile("rules.txt", exact);
     const auto help = open(View::Rules);
     EXPECT_EQ(text(*help), QString::fromLatin1(exact));
+}
+
+// What a help file longer than the window shows is cut to, and the closing note that says so.
+TEST(HelpTextCut, EndsWithANoteOfTheWholeSizeAndTheSizeShown)
+{
+    constexpr qint64 limit = helpText::maxFileBytes;
+    const QString longer = QStringLiteral("\r\n\r\n[The rest of this file was left out: it is %1 bytes long and "
+                                          "only the first %2 bytes are shown.]");
+    const struct {
+        const char* name;
+        QString path;  // a file of the given length is written there when `bytes` is set
+        std::optional<qint64> bytes;
+        QString note;  // after the first `limit` bytes
+    } cases[] = {
+        {"exactly the limit", {}, limit, {}},
+        {"one byte over", {}, limit + 1, longer.arg(limit + 1).arg(limit)},
+        {"far over", {}, 3 * limit, longer.arg(3 * limit).arg(limit)},
+#ifdef Q_OS_LINUX
+        // Its size reads as 0 and it is far longer than the limit: how long is not known.
+        {"a /proc file", QStringLiteral("/proc/kallsyms"), std::nullopt,
+         QStringLiteral("\r\n\r\n[The rest of this file was left out: it is more than %1 bytes long and only the "
+                        "first %1 bytes are shown.]")
+             .arg(limit)},
+#endif
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString path = c.path;
+        if (c.bytes) {
+            path = dir.filePath(QStringLiteral("rules.txt"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray content(static_cast<qsizetype>(*c.bytes), 'r');
+            for (qsizetype i = 50; i < content.size(); i += 51)
+                content[i] = '\n';
+            ASSERT_EQ(file.write(content), content.size());
+        }
+        QFile file(path);
+        if (!c.bytes && !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+            std::cout << "no row '" << c.name << "': " << qPrintable(path) << " cannot be read here\n";
+            continue;
+        }
+        ASSERT_TRUE(file.isOpen() || file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        const QByteArray start = file.read(limit);
+        ASSERT_EQ(start.size(), limit);
+        EXPECT_EQ(helpText::read(path), helpText::decode(start) + c.note);
+    }
 }
 
 // Words joined by no-break spaces, as many as fill `bytes` (each space one byte in Windows-1252).

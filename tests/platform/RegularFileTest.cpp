@@ -65,6 +65,11 @@ TEST(RegularFile, ReadsOnlyRegularFilesWithinTheCap)
          },
          ::geteuid() == 0 ? std::optional<QByteArray>("secret") : std::nullopt},
 #endif
+#ifdef Q_OS_LINUX
+        // The system reports a size of 0 for it: only reading finds it over the cap.
+        {"a /proc file over the cap",
+         [](const QString& p) { ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/status"), p)); }, std::nullopt},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +109,24 @@ TEST(RegularFile, ReadsTheStartOfALongFileAndTellsItsWholeSize)
     EXPECT_EQ(pakta::readRegularFileStart(dir.path(), 16), std::nullopt);
 #endif
 }
+
+#ifdef Q_OS_LINUX
+// A /proc file reports a size of 0 and a growing file less than it holds: neither may come back
+// longer than its cap, nor with a size that was guessed.
+TEST(RegularFile, ReadsFilesThatMisreportTheirSizeByReading)
+{
+    const QString status = QStringLiteral("/proc/self/status");
+    const auto whole = pakta::readRegularFile(status, 1 << 20);
+    ASSERT_TRUE(whole.has_value());
+    ASSERT_TRUE(whole->startsWith("Name:")) << whole->constData();
+    EXPECT_EQ(pakta::readRegularFileStart(status, 1 << 20)->size, whole->size());
+
+    const auto start = pakta::readRegularFileStart(status, 16);
+    ASSERT_TRUE(start.has_value());
+    EXPECT_EQ(start->bytes, whole->left(16));
+    EXPECT_EQ(start->size, std::nullopt) << "longer than 16 bytes, and how long is unknown";
+}
+#endif
 
 TEST(RegularFile, RefusesANegativeCapAndAnEmptyPath)
 {
