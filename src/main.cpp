@@ -25,9 +25,10 @@ int main(int argc, char* argv[])
     pakta::QtDisplayMetrics metrics;
     pakta::ClockRandom random;
     pakta::QtMessageBoxes messages;
-    pakta::QtSoundPlayer sound;
-    pakta::QtUrlOpener urls;
     pakta::QtDataFiles files;
+    // The sound plugin is code: it is loaded from the program's own folder or not at all.
+    pakta::QtSoundPlayer sound(files.path(QStringLiteral("plugins")));
+    pakta::QtUrlOpener urls;
     pakta::QtAccessibilityBridge accessibility;
     const pakta::SystemServices services{metrics, random, messages, sound, urls, files, accessibility};
 

@@ -5,14 +5,23 @@
 
 namespace pakta {
 
-// Where the files the program reads at run time (help texts, example picture, applause) live.
+// Where the files the program reads at run time (help texts, example picture, applause, sound
+// plugin) live.
 class DataFiles {
 public:
     virtual ~DataFiles() = default;
     // The folder that holds them, without a trailing '/': "rules.txt", "SOUND/example.gif"...
-    // are found below it.
+    // are found below it. Empty when the program's folder is not known.
     virtual QString directory() const = 0;
-    QString path(const QString& relative) const { return directory() + QLatin1Char('/') + relative; }
+    // The file's full path; empty when the folder is not known, so that nothing is ever looked
+    // for in '/' or the working folder instead.
+    QString path(const QString& relative) const
+    {
+        const QString dir = directory();
+        if (dir.isEmpty())
+            return {};
+        return dir + QLatin1Char('/') + relative;
+    }
 };
 
 }  // namespace pakta

@@ -32,6 +32,11 @@ SoundBackend* QtSoundPlayer::backend()
 {
     if (backend_ != nullptr || loadFailed_)
         return backend_;
+    // No folder, no plugin: never one looked for in '/' or on the library path.
+    if (pluginDirectory_.isEmpty()) {
+        loadFailed_ = true;
+        return nullptr;
+    }
     loader_ = std::make_unique<QPluginLoader>(pluginDirectory_ + QLatin1Char('/') + QLatin1String(kPluginName));
     backend_ = qobject_cast<SoundBackend*>(loader_->instance());
     // A missing or broken plugin leaves the game silent, and is tried only once.
