@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace pakta {
@@ -74,8 +75,11 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        const int side = std::min(size.width(), size.height());
+        // However large a size is asked for, the icon is no larger than the natural picture
+        // at the largest ratio; Qt scales it up from there.
         const QSize natural = PictureBook::naturalSize(Picture::CrownIcon);
+        const int side = std::min({size.width(), size.height(),
+                                   static_cast<int>(natural.width() * PictureBook::kMaxDevicePixelRatio)});
         if (side <= 0)
             return {};
         // Drawn exactly as the natural picture is for a device pixel ratio, so the icon at the
@@ -101,8 +105,15 @@ public:
 
 }  // namespace
 
+bool PictureBook::canDrawAt(qreal ratio)
+{
+    return std::isfinite(ratio) && ratio > 0 && ratio <= kMaxDevicePixelRatio;
+}
+
 PictureBook::PictureBook(qreal devicePixelRatio)
-    : devicePixelRatio_(devicePixelRatio)
+    : devicePixelRatio_(!std::isfinite(devicePixelRatio) || devicePixelRatio <= 0
+                            ? 1.0
+                            : std::min(devicePixelRatio, kMaxDevicePixelRatio))
 {
 }
 

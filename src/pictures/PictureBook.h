@@ -24,6 +24,15 @@ inline constexpr int kPictureCount = static_cast<int>(Picture::Funnel) + 1;
 // same pixmap (same cacheKey). Not thread-safe: use it from the thread that owns the windows.
 class PictureBook {
 public:
+    // The largest device pixel ratio pictures are drawn at. Each picture's memory grows with
+    // the square of the ratio; real screens stay within 4, and a ratio far beyond this one
+    // (QT_SCALE_FACTOR=100, typed as a percentage) would take gigabytes.
+    static constexpr qreal kMaxDevicePixelRatio = 8.0;
+    // Whether the game can be drawn at `ratio`: a finite positive figure up to the maximum.
+    static bool canDrawAt(qreal ratio);
+
+    // Draws at `devicePixelRatio`, or at the nearest ratio it can draw at: at most the maximum,
+    // and 1 for a figure that is no ratio at all.
     explicit PictureBook(qreal devicePixelRatio = 1.0);
 
     qreal devicePixelRatio() const { return devicePixelRatio_; }

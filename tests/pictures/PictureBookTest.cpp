@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -438,6 +439,32 @@ TEST(PictureBook, DrawsEveryDominoAndEveryPictureDifferently)
     for (std::size_t i = 0; i < drawings.size(); ++i)
         for (std::size_t j = i + 1; j < drawings.size(); ++j)
             EXPECT_NE(drawings[i].second, drawings[j].second) << drawings[i].first << " and " << drawings[j].first;
+}
+
+// A book draws at most at the largest ratio, so no picture's memory grows without bound, and at
+// 1 when the figure it is given is no ratio at all.
+TEST(PictureBook, DrawsAtTheNearestRatioItCanDrawAt)
+{
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    const qreal inf = std::numeric_limits<qreal>::infinity();
+    const struct {
+        qreal asked;
+        qreal drawn;
+        bool drawable;
+    } cases[] = {
+        {1.0, 1.0, true},   {1.25, 1.25, true}, {8.0, 8.0, true}, {8.5, 8.0, false}, {100.0, 8.0, false},
+        {inf, 1.0, false},  {nan, 1.0, false},  {0.0, 1.0, false}, {-2.0, 1.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "asked " << c.asked);
+        EXPECT_EQ(PictureBook::canDrawAt(c.asked), c.drawable);
+        PictureBook book(c.asked);
+        EXPECT_EQ(book.devicePixelRatio(), c.drawn);
+        EXPECT_EQ(book.picture(Picture::Board).size(), PictureBook::naturalSize(Picture::Board) * c.drawn);
+    }
+    // The icon too, whatever size is asked for.
+    const QSize natural = PictureBook::naturalSize(Picture::CrownIcon);
+    EXPECT_EQ(PictureBook::crownIcon().pixmap(QSize(100000, 100000), 1.0).size(), natural * PictureBook::kMaxDevicePixelRatio);
 }
 
 }  // namespace
