@@ -110,12 +110,14 @@ bool PictureBook::canDrawAt(qreal ratio)
     return std::isfinite(ratio) && ratio > 0 && ratio <= kMaxDevicePixelRatio;
 }
 
-PictureBook::PictureBook(qreal devicePixelRatio)
-    : devicePixelRatio_(!std::isfinite(devicePixelRatio) || devicePixelRatio <= 0
-                            ? 1.0
-                            : std::min(devicePixelRatio, kMaxDevicePixelRatio))
+qreal PictureBook::drawableRatio(qreal ratio)
 {
+    if (!std::isfinite(ratio) || ratio <= 0)
+        return 1.0;
+    return std::min(ratio, kMaxDevicePixelRatio);
 }
+
+PictureBook::PictureBook(qreal devicePixelRatio) : devicePixelRatio_(drawableRatio(devicePixelRatio)) {}
 
 const QPixmap& PictureBook::picture(Picture which)
 {

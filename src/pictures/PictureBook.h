@@ -30,9 +30,11 @@ public:
     static constexpr qreal kMaxDevicePixelRatio = 8.0;
     // Whether the game can be drawn at `ratio`: a finite positive figure up to the maximum.
     static bool canDrawAt(qreal ratio);
+    // The ratio pictures are drawn at when `ratio` is asked for: at most the maximum, and 1 for
+    // a figure that is no ratio at all.
+    static qreal drawableRatio(qreal ratio);
 
-    // Draws at `devicePixelRatio`, or at the nearest ratio it can draw at: at most the maximum,
-    // and 1 for a figure that is no ratio at all.
+    // Draws at drawableRatio(devicePixelRatio).
     explicit PictureBook(qreal devicePixelRatio = 1.0);
 
     qreal devicePixelRatio() const { return devicePixelRatio_; }

@@ -458,6 +458,7 @@ TEST(PictureBook, DrawsAtTheNearestRatioItCanDrawAt)
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "asked " << c.asked);
         EXPECT_EQ(PictureBook::canDrawAt(c.asked), c.drawable);
+        EXPECT_EQ(PictureBook::drawableRatio(c.asked), c.drawn);
         PictureBook book(c.asked);
         EXPECT_EQ(book.devicePixelRatio(), c.drawn);
         EXPECT_EQ(book.picture(Picture::Board).size(), PictureBook::naturalSize(Picture::Board) * c.drawn);
