@@ -54,8 +54,8 @@ set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 target_compile_definitions(pakta PRIVATE PAKTA_APP_ID="${PAKTA_APP_ID}")
 
 install(TARGETS pakta RUNTIME DESTINATION ${PAKTA_PROGRAM_DIR})
-# The sound plugin sits in plugins/ beside the program, where it looks for it on the first applause.
-install(TARGETS pakta_sound_qtmultimedia LIBRARY DESTINATION ${PAKTA_PROGRAM_DIR}/plugins)
+# The applause helper sits beside the program, where it looks for it at a win.
+install(TARGETS pakta-sound RUNTIME DESTINATION ${PAKTA_PROGRAM_DIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION ${PAKTA_PROGRAM_DIR})
 file(RELATIVE_PATH link_target /prefix/${PAKTA_COMMAND_DIR} /prefix/${PAKTA_PROGRAM_DIR}/pakta)
 file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/command-link)

@@ -58,8 +58,7 @@ int main(int argc, char* argv[])
     pakta::ClockRandom random;
     pakta::QtMessageBoxes messages;
     pakta::QtDataFiles files;
-    // The sound plugin is code: it is loaded from the program's own folder or not at all.
-    pakta::QtSoundPlayer sound(files.path(QStringLiteral("plugins")));
+    pakta::QtSoundPlayer sound(files);
     pakta::QtUrlOpener urls;
     pakta::QtAccessibilityBridge accessibility;
     const pakta::SystemServices services{metrics, random, messages, sound, urls, files, accessibility};

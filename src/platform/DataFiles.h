@@ -6,7 +6,7 @@
 namespace pakta {
 
 // Where the files the program reads at run time (help texts, example picture, applause, sound
-// plugin) live.
+// helper) live.
 class DataFiles {
 public:
     virtual ~DataFiles() = default;

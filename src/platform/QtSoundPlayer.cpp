@@ -1,47 +1,80 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/QtSoundPlayer.h"
 
+#include "platform/DataFiles.h"
 #include "platform/RegularFile.h"
-#include "platform/SoundBackend.h"
 #include "platform/WavHeader.h"
 
-#include <QCoreApplication>
-#include <QPluginLoader>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace pakta {
 
-// In a folder of its own below the program: a shared object straight in a lib folder would make
-// the Debian package run ldconfig for a plugin that no one links.
-QtSoundPlayer::QtSoundPlayer() : QtSoundPlayer(QCoreApplication::applicationDirPath() + QLatin1String("/plugins")) {}
+QtSoundPlayer::QtSoundPlayer(const DataFiles& files) : files_(files) {}
 
-QtSoundPlayer::QtSoundPlayer(QString pluginDirectory) : pluginDirectory_(std::move(pluginDirectory)) {}
+// No sound outlives the game. SIGKILL cannot be caught or delayed, so a helper that waits on
+// the sound server ends at once and is reaped as soon as the kernel has freed it.
+QtSoundPlayer::~QtSoundPlayer()
+{
+    for (QProcess* helper : findChildren<QProcess*>()) {
+        helper->kill();
+        helper->waitForFinished(1000);
+    }
+}
 
-// The plugin stays loaded until the program ends: Qt's audio threads may still run in it.
-QtSoundPlayer::~QtSoundPlayer() = default;
+void QtSoundPlayer::stopHelper()
+{
+    // It is reaped, and forgotten, when it has finished.
+    if (helper_ != nullptr)
+        helper_->kill();
+    helper_ = nullptr;
+}
 
 void QtSoundPlayer::play(const QString& path)
 {
-    const std::optional<QByteArray> file = readRegularFile(path, kMaxFileBytes);
-    if (!file || !parseWav(*file))
+    // Sounds come only from the program's own folder: an unknown folder must not become '/'.
+    const QString directory = files_.directory();
+    if (directory.isEmpty() || !path.startsWith(directory + QLatin1Char('/')))
         return;
-    if (SoundBackend* sound = backend())
-        sound->play(*file);
-}
+    const std::optional<QByteArray> file = readRegularFile(path, kMaxFileBytes);
+    if (!file)
+        return;
+    const std::optional<WavHeader> header = parseWav(*file);
+    if (!header)
+        return;
 
-SoundBackend* QtSoundPlayer::backend()
-{
-    if (backend_ != nullptr || loadFailed_)
-        return backend_;
-    // No folder, no plugin: never one looked for in '/' or on the library path.
-    if (pluginDirectory_.isEmpty()) {
-        loadFailed_ = true;
-        return nullptr;
-    }
-    loader_ = std::make_unique<QPluginLoader>(pluginDirectory_ + QLatin1Char('/') + QLatin1String(kPluginName));
-    backend_ = qobject_cast<SoundBackend*>(loader_->instance());
-    // A missing or broken plugin leaves the game silent, and is tried only once.
-    loadFailed_ = backend_ == nullptr;
-    return backend_;
+    // A new sound replaces the one still playing.
+    stopHelper();
+    auto* helper = new QProcess(this);
+    helper->setProgram(files_.path(QLatin1String(kHelperName)));
+    helper->setArguments({QGuiApplication::applicationDisplayName(), QGuiApplication::desktopFileName()});
+    helper->setStandardOutputFile(QProcess::nullDevice());
+    helper->setStandardErrorFile(QProcess::nullDevice());
+    // The helper dies with the game, whatever ends it; the request is made before the helper
+    // runs, so a game that dies while starting it leaves nothing either.
+    const pid_t game = ::getpid();
+    helper->setChildProcessModifier([game] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != game)
+            ::_exit(1);
+    });
+    // A helper that ends, or never starts, is forgotten; the game stays silent. QProcess keeps
+    // no file of its own.
+    connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+    connect(helper, &QProcess::errorOccurred, helper, [helper](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            helper->deleteLater();
+    });
+    helper_ = helper;
+    helper->start(QIODevice::WriteOnly);
+    // Written as the helper reads it, from the event loop: the game never waits for the pipe.
+    helper->write(toPlayableWav(*file, *header));
+    helper->closeWriteChannel();
 }
 
 }  // namespace pakta

@@ -3,45 +3,45 @@
 
 #include "platform/SoundPlayer.h"
 
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
 #include <QString>
-
-#include <memory>
-
-class QPluginLoader;
 
 namespace pakta {
 
-class SoundBackend;
+class DataFiles;
 
-// Plays WAV files through the sound plugin, which is loaded the first time a sound is worth
-// playing: a game that is never won never loads the audio library. Silent whenever the file is
-// not a small regular file holding a sound parseWav() accepts, or the plugin cannot be loaded.
-class QtSoundPlayer : public SoundPlayer {
+// Plays WAV files through the helper program pakta-sound in the program's folder, started
+// for each sound and never waited for: a sound server that is stopped or never answers holds up
+// only the helper, and the game links no audio library at all. Silent whenever the file is not a
+// small regular file in the program's folder holding a sound parseWav() accepts, or the helper
+// cannot be started.
+class QtSoundPlayer : public QObject, public SoundPlayer {
+    Q_OBJECT
+
 public:
     // Applause files are a few seconds long; anything far larger is not ours.
     static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
-    // The plugin's base name; QPluginLoader adds the platform's prefix and suffix.
-    static constexpr const char* kPluginName = "pakta_sound_qtmultimedia";
+    static constexpr const char* kHelperName = "pakta-sound";
 
-    // Looks for the plugin in plugins/ below the program's directory.
-    QtSoundPlayer();
-    explicit QtSoundPlayer(QString pluginDirectory);
+    // Sounds and the helper are taken from `files`, which must outlive the player.
+    explicit QtSoundPlayer(const DataFiles& files);
+    // Ends the helper still playing: no sound outlives the game.
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer&) = delete;
     QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;
 
     void play(const QString& path) override;
 
-    // True once the plugin has been loaded.
-    bool isBackendLoaded() const { return backend_ != nullptr; }
+    // The helper started for the latest sound, while it runs.
+    QProcess* helper() const { return helper_; }
 
 private:
-    SoundBackend* backend();
+    void stopHelper();
 
-    QString pluginDirectory_;
-    std::unique_ptr<QPluginLoader> loader_;
-    SoundBackend* backend_ = nullptr;
-    bool loadFailed_ = false;
+    const DataFiles& files_;
+    QPointer<QProcess> helper_;
 };
 
 }  // namespace pakta

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/WavHeader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace pakta {
@@ -82,7 +84,67 @@ bool parseFormat(const char* body, std::uint32_t size, WavHeader& header)
     return true;
 }
 
+void put16(QByteArray& out, std::uint16_t v)
+{
+    out.append(static_cast<char>(v & 0xFF)).append(static_cast<char>(v >> 8));
+}
+
+void put32(QByteArray& out, std::uint32_t v)
+{
+    put16(out, static_cast<std::uint16_t>(v & 0xFFFF));
+    put16(out, static_cast<std::uint16_t>(v >> 16));
+}
+
+// One sample, of `bytes` bytes at `p`, as a signed 16-bit value.
+std::int16_t toSixteenBits(const char* p, int bytes, WavHeader::Encoding encoding)
+{
+    if (encoding == WavHeader::Encoding::Float) {
+        float value = 0;
+        const std::uint32_t bits = le32(p);
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isnan(value))
+            return 0;
+        return static_cast<std::int16_t>(std::lround(std::clamp(value, -1.0F, 1.0F) * 32767.0F));
+    }
+    // Little-endian: the most significant two bytes are the last two.
+    return static_cast<std::int16_t>(le16(p + bytes - 2));
+}
+
 }  // namespace
+
+QByteArray toPlayableWav(const QByteArray& file, const WavHeader& header)
+{
+    const bool keepSamples = header.encoding == WavHeader::Encoding::Pcm && header.bitsPerSample <= 16;
+    const int bits = keepSamples ? header.bitsPerSample : 16;
+    const int blockAlign = header.channels * (bits / 8);
+    const qsizetype frames = header.dataSize / header.blockAlign;
+    const auto dataSize = static_cast<std::uint32_t>(frames * blockAlign);
+
+    QByteArray out("RIFF");
+    out.reserve(44 + dataSize);
+    put32(out, 36 + dataSize);
+    out.append("WAVEfmt ");
+    put32(out, 16);
+    put16(out, kFormatPcm);
+    put16(out, static_cast<std::uint16_t>(header.channels));
+    put32(out, header.sampleRate);
+    put32(out, header.sampleRate * static_cast<std::uint32_t>(blockAlign));
+    put16(out, static_cast<std::uint16_t>(blockAlign));
+    put16(out, static_cast<std::uint16_t>(bits));
+    out.append("data");
+    put32(out, dataSize);
+
+    const char* samples = file.constData() + header.dataOffset;
+    if (keepSamples) {
+        out.append(samples, header.dataSize);
+        return out;
+    }
+    const int inBytes = header.bitsPerSample / 8;
+    const qsizetype count = frames * header.channels;
+    for (qsizetype i = 0; i < count; ++i)
+        put16(out, static_cast<std::uint16_t>(toSixteenBits(samples + i * inBytes, inBytes, header.encoding)));
+    return out;
+}
 
 std::optional<WavHeader> parseWav(const QByteArray& file)
 {

@@ -30,4 +30,9 @@ struct WavHeader {
 // so a file that lies in its header must never reach them.
 std::optional<WavHeader> parseWav(const QByteArray& file);
 
+// `file`, whose header parseWav() accepted as `header`, as a plain PCM file that every player
+// takes: 8-bit and 16-bit PCM keep their samples, deeper PCM keeps its top 16 bits and float is
+// clipped to [-1, 1] and scaled to 16 bits. Only the format and data chunks are kept.
+QByteArray toPlayableWav(const QByteArray& file, const WavHeader& header);
+
 }  // namespace pakta

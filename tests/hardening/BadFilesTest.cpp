@@ -120,9 +120,10 @@ protected:
 
     void checkApplause()
     {
-        // The real sound player, as the program uses it, with its plugin: loading runs on Qt's
-        // own threads, and a lying header once crashed the audio library.
-        QtSoundPlayer sound(QStringLiteral(PAKTA_PLUGIN_DIR));
+        // The real sound player, as the program uses it, with its helper: a lying header once
+        // crashed the audio library.
+        ASSERT_TRUE(QFile::link(QStringLiteral(PAKTA_HELPER), dir.filePath(QLatin1String(QtSoundPlayer::kHelperName))));
+        QtSoundPlayer sound(fake.files);
         const SystemServices services{fake.metrics, fake.random, fake.messages, sound, fake.urls, fake.files, fake.accessibility};
         PictureBook pictures;
         WinDialog win(pictures, services, nullptr);

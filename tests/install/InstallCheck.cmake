@@ -38,9 +38,9 @@ file(GLOB sound_dirs LIST_DIRECTORIES true RELATIVE ${lib} ${lib}/*)
 if(NOT "SOUND" IN_LIST sound_dirs)
     problem("no folder named exactly SOUND beside the program (found: ${sound_dirs})")
 endif()
-# The applause plays through the sound plugin, looked for in plugins/ beside the program.
-if(NOT EXISTS ${lib}/plugins/libpakta_sound_qtmultimedia.so)
-    problem("${PROGRAM_DIR}/plugins/libpakta_sound_qtmultimedia.so is missing")
+# The applause plays through its helper, looked for beside the program.
+if(NOT EXISTS ${lib}/pakta-sound)
+    problem("${PROGRAM_DIR}/pakta-sound is missing")
 endif()
 
 # --- the commands: a relative symlink to the game, so that the tree can be moved (DESTDIR,

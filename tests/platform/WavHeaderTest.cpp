@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -28,6 +30,10 @@ struct WavFields {
     std::int64_t riffSizeDelta = 0;  // what the RIFF chunk claims beyond the file
     bool chunkBeforeFormat = false;  // a LIST chunk of odd length before "fmt "
     bool dataBeforeFormat = false;
+    std::uint16_t cbSize = 22;  // of an extensible header
+    std::uint16_t validBits = 0;  // of an extensible header; 0: all of `bits`
+    int formatBytes = -1;  // when set, the format chunk really is this short and ends the file
+    bool secondFormat = false;  // the format chunk twice
 };
 
 void le16(QByteArray& out, std::uint16_t v)
@@ -41,6 +47,11 @@ void le32(QByteArray& out, std::uint32_t v)
         out.append(static_cast<char>((v >> (8 * i)) & 0xFF));
 }
 
+int le16At(const QByteArray& in, int at)
+{
+    return static_cast<unsigned char>(in[at]) | (static_cast<unsigned char>(in[at + 1]) << 8);
+}
+
 QByteArray build(const WavFields& f)
 {
     QByteArray format;
@@ -51,15 +62,19 @@ QByteArray build(const WavFields& f)
     le16(format, f.blockAlign);
     le16(format, f.bits);
     if (f.extensible) {
-        le16(format, 22);
-        le16(format, f.bits);
+        le16(format, f.cbSize);
+        le16(format, f.validBits != 0 ? f.validBits : f.bits);
         le32(format, 0x3);  // front left and right
         le16(format, f.subFormat);
         format.append(QByteArray::fromHex("000000001000800000aa00389b71"));
     }
+    if (f.formatBytes >= 0)
+        format.truncate(f.formatBytes);
     QByteArray fmt("fmt ");
     le32(fmt, static_cast<std::uint32_t>(format.size()));
     fmt += format;
+    if (f.secondFormat)
+        fmt += fmt;
 
     QByteArray data("data");
     le32(data, static_cast<std::uint32_t>(f.dataBytes + f.dataSizeDelta));
@@ -71,7 +86,10 @@ QByteArray build(const WavFields& f)
         le32(body, 3);
         body += QByteArray("abc\0", 4);  // odd length, padded
     }
-    body += f.dataBeforeFormat ? data + fmt : fmt + data;
+    if (f.formatBytes >= 0)
+        body += fmt;
+    else
+        body += f.dataBeforeFormat ? data + fmt : fmt + data;
 
     QByteArray file("RIFF");
     le32(file, static_cast<std::uint32_t>(body.size() + f.riffSizeDelta));
@@ -153,6 +171,16 @@ TEST(WavHeader, RefusesEveryHeaderThatLies)
         {"RIFF size beyond the file", [](WavFields& f) { f.riffSizeDelta = 1; }},
         {"RIFF size cuts the data", [](WavFields& f) { f.riffSizeDelta = -2; }},
         {"data before the format", [](WavFields& f) { f.dataBeforeFormat = true; }},
+        // Short chunks that end the file: nothing lies beyond them to be read as the rest.
+        {"format of 14 bytes ending the file", [](WavFields& f) { f.formatBytes = 14; }},
+        {"format of 15 bytes ending the file", [](WavFields& f) { f.formatBytes = 15; }},
+        {"extensible format of 24 bytes ending the file", [](WavFields& f) { f.extensible = true; f.formatBytes = 24; }},
+        {"extensible format of 39 bytes ending the file", [](WavFields& f) { f.extensible = true; f.formatBytes = 39; }},
+        {"extensible valid bits above the container", [](WavFields& f) { f.extensible = true; f.validBits = 17; }},
+        {"extensible cbSize 21", [](WavFields& f) { f.extensible = true; f.cbSize = 21; }},
+        {"extensible cbSize 0", [](WavFields& f) { f.extensible = true; f.cbSize = 0; }},
+        {"second format chunk", [](WavFields& f) { f.secondFormat = true; }},
+        {"second extensible format chunk", [](WavFields& f) { f.extensible = true; f.secondFormat = true; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +205,67 @@ TEST(WavHeader, RefusesWhatIsNoWavFile)
     };
     for (const auto& file : cases)
         EXPECT_FALSE(parseWav(file).has_value()) << file.toHex().toStdString();
+}
+
+// Every accepted encoding becomes plain PCM that plays as the file sounds: 8 and 16 bits as they
+// are, deeper PCM by its top 16 bits, float scaled and clipped.
+TEST(WavHeader, ConvertsWhatItAcceptsToPlainPcm)
+{
+    struct Conversion {
+        const char* name;
+        std::uint16_t tag;
+        bool extensible;
+        std::uint16_t bits;
+        QByteArray samples;  // one mono frame after another, as written
+        int playedBits;
+        QByteArray played;
+    };
+    const auto floats = [](std::initializer_list<float> values) {
+        QByteArray out;
+        for (float v : values) {
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            le32(out, bits);
+        }
+        return out;
+    };
+    const Conversion cases[] = {
+        {"8-bit kept", 1, false, 8, QByteArray::fromHex("0080ff"), 8, QByteArray::fromHex("0080ff")},
+        {"16-bit kept", 1, false, 16, QByteArray::fromHex("01800000ff7f"), 16, QByteArray::fromHex("01800000ff7f")},
+        {"extensible 16-bit made plain", 1, true, 16, QByteArray::fromHex("3412"), 16, QByteArray::fromHex("3412")},
+        {"24-bit by its top bytes", 1, false, 24, QByteArray::fromHex("ff0080" "123456" "ffff7f"), 16,
+         QByteArray::fromHex("0080" "3456" "ff7f")},
+        {"32-bit by its top bytes", 1, true, 32, QByteArray::fromHex("aabbccdd" "00000080"), 16,
+         QByteArray::fromHex("ccdd" "0080")},
+        {"float scaled and clipped", 3, false, 32, floats({0.0F, 0.5F, -1.0F, 2.0F, -3.0F, std::nanf("")}), 16,
+         QByteArray::fromHex("0000" "0040" "0180" "ff7f" "0180" "0000")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WavFields fields;
+        fields.tag = c.tag;
+        fields.extensible = c.extensible;
+        fields.subFormat = c.tag;
+        fields.channels = 1;
+        fields.bits = c.bits;
+        fields.blockAlign = static_cast<std::uint16_t>(c.bits / 8);
+        fields.byteRate = fields.rate * fields.blockAlign;
+        fields.dataBytes = static_cast<std::uint32_t>(c.samples.size());
+        QByteArray file = build(fields);
+        file.replace(file.size() - c.samples.size(), c.samples.size(), c.samples);
+        const auto header = parseWav(file);
+        ASSERT_TRUE(header.has_value());
+
+        const QByteArray played = pakta::toPlayableWav(file, *header);
+        EXPECT_EQ(le16At(played, 20), 1) << "plain PCM";
+        const auto playedHeader = parseWav(played);
+        ASSERT_TRUE(playedHeader.has_value());
+        EXPECT_EQ(playedHeader->encoding, WavHeader::Encoding::Pcm);
+        EXPECT_EQ(playedHeader->bitsPerSample, c.playedBits);
+        EXPECT_EQ(playedHeader->channels, 1);
+        EXPECT_EQ(playedHeader->sampleRate, fields.rate);
+        EXPECT_EQ(played.mid(playedHeader->dataOffset, playedHeader->dataSize).toHex(), c.played.toHex());
+    }
 }
 
 TEST(WavHeader, AcceptsTheShippedApplause)
