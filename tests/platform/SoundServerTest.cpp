@@ -304,6 +304,28 @@ TEST_F(SoundServer, NoServerNeverHoldsTheGame)
     expectNeverHeld(std::make_unique<QtSoundPlayer>(folder.files), folder.sound());
 }
 
+// A sound library that does not fit stops the helper as it starts, before it reads the sound:
+// the game, still writing the sound to it, stays up and silent.
+TEST_F(SoundServer, ASoundLibraryThatDoesNotBindLeavesTheGameSilent)
+{
+    QTemporaryDir libraries;
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/lib/x86_64-linux-gnu/libz.so.1"), libraries.filePath(QStringLiteral("libcanberra.so.0"))))
+        << "no stand-in library to copy";
+    const QByteArray previous = qgetenv("LD_LIBRARY_PATH");
+    qputenv("LD_LIBRARY_PATH", QFile::encodeName(libraries.path()));
+
+    QtSoundPlayer player(folder.files);
+    player.play(folder.sound());
+    qputenv("LD_LIBRARY_PATH", previous);
+    ASSERT_NE(player.helper(), nullptr);
+    int exitCode = -1;
+    QObject::connect(player.helper(), &QProcess::finished, [&exitCode](int code) { exitCode = code; });
+    EXPECT_TRUE(waitUntil([&] { return exitCode >= 0; }, kHangMs));
+    EXPECT_EQ(exitCode, 127) << "the helper bound its library after all";
+    player.play(folder.sound());  // and the next win still finds a working game
+    QTest::qWait(100);
+}
+
 // The whole game over a server that stopped after the first applause: each win dialog is up at
 // once after the winning click, OK closes it, the board takes the next click, and the game ends
 // at once.
