@@ -66,7 +66,7 @@ test-sanitize: deps
 # run: the others still run, and all findings are listed at the end.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= help_text example_picture deal_text
+FUZZ_TARGETS ?= help_text example_picture deal_text wav_file
 
 .PHONY: fuzz
 fuzz: deps

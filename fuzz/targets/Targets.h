@@ -24,16 +24,19 @@ void HelpText(const std::uint8_t* data, std::size_t size);
 void ExamplePicture(const std::uint8_t* data, std::size_t size);
 // A deal as typed on the command line of pakta-solve.
 void DealText(const std::uint8_t* data, std::size_t size);
+// The bytes of the applause file: the WAV header check and the conversion for the helper.
+void WavFile(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name;  // also the folder of its corpus and regressions
     void (*run)(const std::uint8_t*, std::size_t);
 };
 
-inline constexpr std::array<Target, 3> kTargets{{
+inline constexpr std::array<Target, 4> kTargets{{
     {"help_text", &HelpText},
     {"example_picture", &ExamplePicture},
     {"deal_text", &DealText},
+    {"wav_file", &WavFile},
 }};
 
 // Makes the offscreen QApplication the window targets need, once, unless one exists.

@@ -8,7 +8,8 @@ if(NOT TARGET pakta_fuzz_targets)
         ${CMAKE_CURRENT_LIST_DIR}/Prepare.cpp
         ${CMAKE_CURRENT_LIST_DIR}/HelpTextTarget.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ExamplePictureTarget.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/DealTextTarget.cpp)
+        ${CMAKE_CURRENT_LIST_DIR}/DealTextTarget.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/WavFileTarget.cpp)
     # FakeSystemServices stands in for the program's directory and its message boxes.
     target_include_directories(pakta_fuzz_targets
         PUBLIC ${CMAKE_CURRENT_LIST_DIR}
