@@ -4,6 +4,7 @@
 // server does, playing returns at once, the event loop keeps running, and ending the player (as
 // the game does at exit) ends its helper at once. Time bounds here only detect hangs.
 #include "platform/QtSoundPlayer.h"
+#include "platform/WavHeader.h"
 
 #include "pictures/PictureBook.h"
 #include "support/FakeSystemServices.h"
@@ -245,6 +246,30 @@ protected:
     ProgramFolder folder;
 };
 
+// The shipped 16-bit applause as a 24-bit file, each sample given a low byte of zero.
+QByteArray applauseIn24Bits()
+{
+    QFile file(QStringLiteral(PAKTA_DATA_DIR "/SOUND/APPLAUS.WAV"));
+    const QByteArray wav = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const auto header = pakta::parseWav(wav);
+    if (!header || header->bitsPerSample != 16 || header->dataOffset != 44)
+        return {};
+    QByteArray out = wav.left(44);
+    for (qsizetype i = 44; i + 1 < 44 + header->dataSize; i += 2)
+        out.append('\0').append(wav[i]).append(wav[i + 1]);
+    const auto put32 = [&out](int at, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            out[at + k] = static_cast<char>((v >> (8 * k)) & 0xFF);
+    };
+    const auto blockAlign = static_cast<std::uint32_t>(header->channels * 3);
+    put32(4, static_cast<std::uint32_t>(out.size() - 8));
+    put32(28, header->sampleRate * blockAlign);
+    out[32] = static_cast<char>(blockAlign);
+    out[34] = 24;
+    put32(40, static_cast<std::uint32_t>(out.size() - 44));
+    return out;
+}
+
 // The mixer names the stream as the game's, and it is what the file holds: a 24-bit file is
 // converted, not played as 16-bit noise or silence.
 TEST_F(SoundServer, TheMixerShowsTheGamesEventSound)
@@ -254,8 +279,11 @@ TEST_F(SoundServer, TheMixerShowsTheGamesEventSound)
         GTEST_SKIP() << server.skipReason;
     ServerAddress address(server.socket);
 
-    QtSoundPlayer player(folder.files);
-    player.play(folder.sound());
+    const QByteArray deep = applauseIn24Bits();
+    ASSERT_TRUE(pakta::parseWav(deep).has_value());
+    ProgramFolder deepFolder(deep);
+    QtSoundPlayer player(deepFolder.files);
+    player.play(deepFolder.sound());
     QString inputs;
     ASSERT_TRUE(waitUntil([&] { return (inputs = server.sinkInputs()).contains(QStringLiteral("Sink Input #")); }, 10000))
         << "no stream reached the server";
