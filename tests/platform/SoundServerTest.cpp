@@ -408,6 +408,10 @@ TEST_F(SoundServer, TheGameWinsAgainAndEndsOverAStoppedServer)
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "OK closed it";
     }
 
+    // Each win replaced the helper before it: none piles up behind the stopped server.
+    EXPECT_TRUE(waitUntil([&] { return sound->findChildren<QProcess*>().size() == 1; }, kHangMs))
+        << sound->findChildren<QProcess*>().size() << " helpers";
+
     QElapsedTimer exiting;
     exiting.start();
     board.reset();
