@@ -21,20 +21,20 @@ constexpr LetterStyle kSubtitleStyle{.weight = 1.1, .tracking = 1.5, .monoCell =
 
 }  // namespace
 
-void DrawBoardBackground(QPainter& painter, QSize size)
+void drawBoardBackground(QPainter& painter, QSize size)
 {
     painter.save();
     const QRect all(QPoint(0, 0), size);
     painter.fillRect(all, kBoardFrame);
     painter.fillRect(all.adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth), kBoardYellow);
 
-    DrawGameName(painter, kGameNameBox, 0);
+    drawGameName(painter, kGameNameBox, 0);
     Lettering subtitle(u"domino solitaire", kSubtitleStyle);
-    subtitle.FitInto(kSubtitleInk);
-    subtitle.Paint(painter, kTitleShade, 0, QPointF(1, 1));
-    subtitle.Paint(painter, kTitleRed);
+    subtitle.fitInto(kSubtitleInk);
+    subtitle.paint(painter, kTitleShade, 0, QPointF(1, 1));
+    subtitle.paint(painter, kTitleRed);
 
-    DrawShipScene(painter, kShipArea);
+    drawShipScene(painter, kShipArea);
     painter.restore();
 }
 

@@ -23,7 +23,7 @@ constexpr qreal kRayOuter = 17;
 
 }  // namespace
 
-QPainterPath CrownPath(const QRectF& box)
+QPainterPath crownPath(const QRectF& box)
 {
     // Drawn in a unit square, then stretched over the box.
     QPainterPath body;
@@ -47,15 +47,15 @@ QPainterPath CrownPath(const QRectF& box)
     return toBox.map(body);
 }
 
-void DrawCrownIcon(QPainter& painter, QSize size)
+void drawCrownIcon(QPainter& painter, QSize size)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(CrownPath(QRectF(QPointF(0, 0), size).adjusted(1, 3, -1, -2)), Qt::black);
+    painter.fillPath(crownPath(QRectF(QPointF(0, 0), size).adjusted(1, 3, -1, -2)), Qt::black);
     painter.restore();
 }
 
-void DrawEmptySlot(QPainter& painter, QSize size)
+void drawEmptySlot(QPainter& painter, QSize size)
 {
     painter.save();
     const QRect all(QPoint(0, 0), size);
@@ -68,7 +68,7 @@ void DrawEmptySlot(QPainter& painter, QSize size)
         painter.drawRect(all.adjusted(inset, inset, -inset - 1, -inset - 1));
 
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(CrownPath(kSlotCrown), kOlive);
+    painter.fillPath(crownPath(kSlotCrown), kOlive);
 
     // Short rays fanning out above the crown, as if it shone.
     const QPointF centre(kSlotCrown.center().x(), kSlotCrown.top() + 4);

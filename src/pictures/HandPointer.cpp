@@ -25,7 +25,7 @@ constexpr qreal kCuffRight = 24.5;
 constexpr qreal kCuffTop = 27.5;
 constexpr qreal kCuffBottom = 31.5;
 
-QPainterPath HandOutline()
+QPainterPath handOutline()
 {
     const qreal tip = kFingerRight - kFingerLeft;
     QPainterPath p;
@@ -54,14 +54,14 @@ QPainterPath HandOutline()
 
 }  // namespace
 
-void DrawHandPointer(QPainter& painter, QSize)
+void drawHandPointer(QPainter& painter, QSize)
 {
     painter.save();
     // At scale 1 a pointer looks best in two clean colours; larger scales are smoothed.
     painter.setRenderHint(QPainter::Antialiasing, painter.deviceTransform().m11() > 1);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::white);
-    painter.drawPath(HandOutline());
+    painter.drawPath(handOutline());
     // Creases between the folded fingers, and the cuff.
     for (int i = 1; i < 3; ++i) {
         const qreal crease = kFingerRight + i * kKnuckleWidth;

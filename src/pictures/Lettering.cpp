@@ -24,7 +24,7 @@ struct Glyph {
     qreal width = 0;
 };
 
-void Polyline(QPainterPath& p, std::initializer_list<QPointF> points)
+void polyline(QPainterPath& p, std::initializer_list<QPointF> points)
 {
     auto it = points.begin();
     p.moveTo(*it);
@@ -32,34 +32,34 @@ void Polyline(QPainterPath& p, std::initializer_list<QPointF> points)
         p.lineTo(*it);
 }
 
-QRectF Oval(QPointF centre, qreal rx, qreal ry)
+QRectF oval(QPointF centre, qreal rx, qreal ry)
 {
     return {centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry};
 }
 
 // Starts a new stroke along an elliptic arc; angles in degrees, counter-clockwise from 3 o'clock.
-void Arc(QPainterPath& p, QPointF centre, qreal rx, qreal ry, qreal start, qreal sweep)
+void arc(QPainterPath& p, QPointF centre, qreal rx, qreal ry, qreal start, qreal sweep)
 {
-    p.arcMoveTo(Oval(centre, rx, ry), start);
-    p.arcTo(Oval(centre, rx, ry), start, sweep);
+    p.arcMoveTo(oval(centre, rx, ry), start);
+    p.arcTo(oval(centre, rx, ry), start, sweep);
 }
 
 // Continues the current stroke along an arc that starts where the stroke stands.
-void ArcOn(QPainterPath& p, QPointF centre, qreal rx, qreal ry, qreal start, qreal sweep)
+void arcOn(QPainterPath& p, QPointF centre, qreal rx, qreal ry, qreal start, qreal sweep)
 {
-    p.arcTo(Oval(centre, rx, ry), start, sweep);
+    p.arcTo(oval(centre, rx, ry), start, sweep);
 }
 
 // The arch of h, n and m: up from the stem on the left, over, and down on the right.
-void Arch(QPainterPath& p, qreal left, qreal right, qreal shoulder)
+void arch(QPainterPath& p, qreal left, qreal right, qreal shoulder)
 {
     const qreal r = (right - left) / 2;
     p.moveTo(left, -shoulder);
-    ArcOn(p, {left + r, -shoulder}, r, kXHeight - shoulder, 180, -180);
+    arcOn(p, {left + r, -shoulder}, r, kXHeight - shoulder, 180, -180);
     p.lineTo(right, 0);
 }
 
-Glyph MakeGlyph(QChar c, bool mono)
+Glyph makeGlyph(QChar c, bool mono)
 {
     Glyph g;
     QPainterPath& p = g.strokes;
@@ -67,118 +67,118 @@ Glyph MakeGlyph(QChar c, bool mono)
     switch (c.unicode()) {
     case 'a':
         // Two storeys, so that "ak" never reads as "dk".
-        Arc(p, {2, -3.3}, 2, 1.7, 150, -150);
+        arc(p, {2, -3.3}, 2, 1.7, 150, -150);
         p.lineTo(4, 0);
-        Arc(p, {2, -1.4}, 2, 1.4, 0, 360);
+        arc(p, {2, -1.4}, 2, 1.4, 0, 360);
         g.width = 4;
         break;
     case 'd':
-        Arc(p, bowl, 2, 2.5, 0, 360);
-        Polyline(p, {{4, -kCapHeight}, {4, 0}});
+        arc(p, bowl, 2, 2.5, 0, 360);
+        polyline(p, {{4, -kCapHeight}, {4, 0}});
         g.width = 4;
         break;
     case 'e':
-        Polyline(p, {{0, -2.5}, {4, -2.5}});
-        ArcOn(p, bowl, 2, 2.5, 0, 305);
+        polyline(p, {{0, -2.5}, {4, -2.5}});
+        arcOn(p, bowl, 2, 2.5, 0, 305);
         g.width = 4;
         break;
     case 'h':
-        Polyline(p, {{0, -kCapHeight}, {0, 0}});
-        Arch(p, 0, 4, 2.8);
+        polyline(p, {{0, -kCapHeight}, {0, 0}});
+        arch(p, 0, 4, 2.8);
         g.width = 4;
         break;
     case 'i':
         if (mono) {
-            Polyline(p, {{-1.4, -kXHeight}, {0, -kXHeight}, {0, 0}});
-            Polyline(p, {{-1.8, 0}, {1.8, 0}});
+            polyline(p, {{-1.4, -kXHeight}, {0, -kXHeight}, {0, 0}});
+            polyline(p, {{-1.8, 0}, {1.8, 0}});
         } else {
-            Polyline(p, {{0, -kXHeight}, {0, 0}});
+            polyline(p, {{0, -kXHeight}, {0, 0}});
         }
         g.dots.emplace_back(0, -6.8);
         break;
     case 'k':
-        Polyline(p, {{0, -kCapHeight}, {0, 0}});
-        Polyline(p, {{3.4, -kXHeight}, {0, -1.7}});
-        Polyline(p, {{1.3, -3.0}, {3.6, 0}});
+        polyline(p, {{0, -kCapHeight}, {0, 0}});
+        polyline(p, {{3.4, -kXHeight}, {0, -1.7}});
+        polyline(p, {{1.3, -3.0}, {3.6, 0}});
         g.width = 3.6;
         break;
     case 'l':
         if (mono) {
-            Polyline(p, {{-1.4, -kCapHeight}, {0, -kCapHeight}, {0, 0}});
-            Polyline(p, {{-1.8, 0}, {1.8, 0}});
+            polyline(p, {{-1.4, -kCapHeight}, {0, -kCapHeight}, {0, 0}});
+            polyline(p, {{-1.8, 0}, {1.8, 0}});
         } else {
-            Polyline(p, {{0, -kCapHeight}, {0, 0}});
+            polyline(p, {{0, -kCapHeight}, {0, 0}});
         }
         break;
     case 'm':
-        Polyline(p, {{0, -kXHeight}, {0, 0}});
-        Arch(p, 0, 2.6, 3.4);
-        Arch(p, 2.6, 5.2, 3.4);
+        polyline(p, {{0, -kXHeight}, {0, 0}});
+        arch(p, 0, 2.6, 3.4);
+        arch(p, 2.6, 5.2, 3.4);
         g.width = 5.2;
         break;
     case 'n':
-        Polyline(p, {{0, -kXHeight}, {0, 0}});
-        Arch(p, 0, 4, 2.8);
+        polyline(p, {{0, -kXHeight}, {0, 0}});
+        arch(p, 0, 4, 2.8);
         g.width = 4;
         break;
     case 'o':
-        Arc(p, {2.2, -2.5}, 2.2, 2.5, 0, 360);
+        arc(p, {2.2, -2.5}, 2.2, 2.5, 0, 360);
         g.width = 4.4;
         break;
     case 'p':
-        Polyline(p, {{0, -kXHeight}, {0, 2}});
-        Arc(p, bowl, 2, 2.5, 0, 360);
+        polyline(p, {{0, -kXHeight}, {0, 2}});
+        arc(p, bowl, 2, 2.5, 0, 360);
         g.width = 4;
         break;
     case 'r':
-        Polyline(p, {{0, -kXHeight}, {0, 0}});
-        Arc(p, {2.4, -2.6}, 2.4, 2.4, 180, -115);
+        polyline(p, {{0, -kXHeight}, {0, 0}});
+        arc(p, {2.4, -2.6}, 2.4, 2.4, 180, -115);
         g.width = 3.4;
         break;
     case 's':
-        Arc(p, {1.8, -3.75}, 1.8, 1.25, 30, 240);
-        ArcOn(p, {1.8, -1.25}, 1.8, 1.25, 90, -245);
+        arc(p, {1.8, -3.75}, 1.8, 1.25, 30, 240);
+        arcOn(p, {1.8, -1.25}, 1.8, 1.25, 90, -245);
         g.width = 3.6;
         break;
     case 't':
-        Polyline(p, {{0.9, -6.4}, {0.9, -1.2}});
-        ArcOn(p, {2.1, -1.2}, 1.2, 1.2, 180, 90);
+        polyline(p, {{0.9, -6.4}, {0.9, -1.2}});
+        arcOn(p, {2.1, -1.2}, 1.2, 1.2, 180, 90);
         p.lineTo(2.8, 0);
-        Polyline(p, {{0, -kXHeight}, {2.8, -kXHeight}});
+        polyline(p, {{0, -kXHeight}, {2.8, -kXHeight}});
         g.width = 2.8;
         break;
     case 'u':
-        Polyline(p, {{0, -kXHeight}, {0, -2.2}});
-        ArcOn(p, {2, -2.2}, 2, 2.2, 180, 180);
-        Polyline(p, {{4, -kXHeight}, {4, 0}});
+        polyline(p, {{0, -kXHeight}, {0, -2.2}});
+        arcOn(p, {2, -2.2}, 2, 2.2, 180, 180);
+        polyline(p, {{4, -kXHeight}, {4, 0}});
         g.width = 4;
         break;
     case 'w':
-        Polyline(p, {{0, -kXHeight}, {1.25, 0}, {2.6, -3.8}, {3.95, 0}, {5.2, -kXHeight}});
+        polyline(p, {{0, -kXHeight}, {1.25, 0}, {2.6, -3.8}, {3.95, 0}, {5.2, -kXHeight}});
         g.width = 5.2;
         break;
     case 'z':
-        Polyline(p, {{0, -kXHeight}, {3.6, -kXHeight}, {0, 0}, {3.6, 0}});
+        polyline(p, {{0, -kXHeight}, {3.6, -kXHeight}, {0, 0}, {3.6, 0}});
         g.width = 3.6;
         break;
     case 'D':
-        Polyline(p, {{0, 0}, {0, -kCapHeight}, {1.4, -kCapHeight}});
-        ArcOn(p, {1.4, -3.5}, 3.1, 3.5, 90, -180);
+        polyline(p, {{0, 0}, {0, -kCapHeight}, {1.4, -kCapHeight}});
+        arcOn(p, {1.4, -3.5}, 3.1, 3.5, 90, -180);
         p.closeSubpath();
         g.width = 4.5;
         break;
     case 'P':
-        Polyline(p, {{0, 0}, {0, -kCapHeight}, {2.2, -kCapHeight}});
-        ArcOn(p, {2.2, -5.2}, 1.9, 1.8, 90, -180);
+        polyline(p, {{0, 0}, {0, -kCapHeight}, {2.2, -kCapHeight}});
+        arcOn(p, {2.2, -5.2}, 1.9, 1.8, 90, -180);
         p.lineTo(0, -3.4);
         g.width = 4.1;
         break;
     case 'W':
-        Polyline(p, {{0, -kCapHeight}, {1.4, 0}, {2.8, -5.4}, {4.2, 0}, {5.6, -kCapHeight}});
+        polyline(p, {{0, -kCapHeight}, {1.4, 0}, {2.8, -5.4}, {4.2, 0}, {5.6, -kCapHeight}});
         g.width = 5.6;
         break;
     case '!':
-        Polyline(p, {{0, -kCapHeight}, {0, -2.4}});
+        polyline(p, {{0, -kCapHeight}, {0, -2.4}});
         g.dots.emplace_back(0, -0.1);
         break;
     default:
@@ -188,9 +188,9 @@ Glyph MakeGlyph(QChar c, bool mono)
     return g;
 }
 
-QRectF DotRect(QPointF centre, qreal diameter)
+QRectF dotRect(QPointF centre, qreal diameter)
 {
-    return Oval(centre, diameter / 2, diameter / 2);
+    return oval(centre, diameter / 2, diameter / 2);
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ Lettering::Lettering(QStringView text, const LetterStyle& style) : weight_(style
     const bool mono = style.monoCell > 0;
     qreal x = 0;
     for (QChar c : text) {
-        Glyph g = MakeGlyph(c, mono);
+        Glyph g = makeGlyph(c, mono);
         const qreal advance = mono ? style.monoCell : g.width + style.tracking;
         const qreal left = mono ? x + (style.monoCell - g.width) / 2 : x;
         strokes_.addPath(g.strokes.translated(left, 0));
@@ -221,35 +221,35 @@ Lettering::Lettering(QStringView text, const LetterStyle& style) : weight_(style
     stroker.setJoinStyle(Qt::RoundJoin);
     inkUnits_ = stroker.createStroke(strokes_).boundingRect();
     for (QPointF d : dots_)
-        inkUnits_ = inkUnits_.united(DotRect(d, weight_ * 1.25));
+        inkUnits_ = inkUnits_.united(dotRect(d, weight_ * 1.25));
 }
 
-void Lettering::FitInto(const QRectF& target)
+void Lettering::fitInto(const QRectF& target)
 {
     toPicture_ = QTransform::fromTranslate(-inkUnits_.left(), -inkUnits_.top()) *
                  QTransform::fromScale(target.width() / inkUnits_.width(), target.height() / inkUnits_.height()) *
                  QTransform::fromTranslate(target.left(), target.top());
 }
 
-void Lettering::FitHeight(const QRectF& target)
+void Lettering::fitHeight(const QRectF& target)
 {
     const qreal scale = target.height() / inkUnits_.height();
-    FitInto({target.topLeft(), QSizeF(inkUnits_.width() * scale, target.height())});
+    fitInto({target.topLeft(), QSizeF(inkUnits_.width() * scale, target.height())});
 }
 
-void Lettering::Rotate(qreal degrees)
+void Lettering::rotate(qreal degrees)
 {
-    const QPointF centre = InkBounds().center();
+    const QPointF centre = inkBounds().center();
     toPicture_ *= QTransform::fromTranslate(-centre.x(), -centre.y()) * QTransform().rotate(-degrees) *
                   QTransform::fromTranslate(centre.x(), centre.y());
 }
 
-QRectF Lettering::InkBounds() const
+QRectF Lettering::inkBounds() const
 {
     return toPicture_.mapRect(inkUnits_);
 }
 
-void Lettering::Paint(QPainter& painter, const QColor& color, qreal extraWeight, QPointF offset) const
+void Lettering::paint(QPainter& painter, const QColor& color, qreal extraWeight, QPointF offset) const
 {
     // The centre lines are mapped into the picture first and stroked there: a pen scaled up
     // from letter units makes the raster engine flatten the curves far too finely.

@@ -31,18 +31,18 @@ public:
     Lettering(QStringView text, const LetterStyle& style);
 
     // Scales and moves the lettering so that its ink fills the target exactly.
-    void FitInto(const QRectF& target);
+    void fitInto(const QRectF& target);
     // Keeps the proportions: the ink gets the target's height and starts at its left edge.
-    void FitHeight(const QRectF& target);
+    void fitHeight(const QRectF& target);
     // Applies after the fitting, about the ink's centre (e.g. to write on a slope).
-    void Rotate(qreal degrees);
+    void rotate(qreal degrees);
 
     // The ink's bounds in picture coordinates.
-    QRectF InkBounds() const;
+    QRectF inkBounds() const;
 
     // Paints the lettering; extraWeight thickens the pen (outlines, halos), offset shifts it in
     // picture pixels (shadows).
-    void Paint(QPainter& painter, const QColor& color, qreal extraWeight = 0, QPointF offset = {}) const;
+    void paint(QPainter& painter, const QColor& color, qreal extraWeight = 0, QPointF offset = {}) const;
 
 private:
     QPainterPath strokes_;          // centre lines, in letter units

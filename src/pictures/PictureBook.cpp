@@ -40,13 +40,13 @@ QPixmap drawn(QSize size, qreal devicePixelRatio, Paint&& paint)
 void paintPicture(QPainter& painter, Picture which, QSize size)
 {
     switch (which) {
-    case Picture::Board: art::DrawBoardBackground(painter, size); return;
-    case Picture::EmptyCell: art::DrawEmptySlot(painter, size); return;
-    case Picture::WellDone: art::DrawWellDone(painter, size); return;
-    case Picture::CrownIcon: art::DrawCrownIcon(painter, size); return;
-    case Picture::HandPointer: art::DrawHandPointer(painter, size); return;
-    case Picture::MakerLogo: art::DrawMakerLogo(painter, size); return;
-    case Picture::Funnel: art::DrawFunnelPicture(painter, size); return;
+    case Picture::Board: art::drawBoardBackground(painter, size); return;
+    case Picture::EmptyCell: art::drawEmptySlot(painter, size); return;
+    case Picture::WellDone: art::drawWellDone(painter, size); return;
+    case Picture::CrownIcon: art::drawCrownIcon(painter, size); return;
+    case Picture::HandPointer: art::drawHandPointer(painter, size); return;
+    case Picture::MakerLogo: art::drawMakerLogo(painter, size); return;
+    case Picture::Funnel: art::drawFunnelPicture(painter, size); return;
     }
 }
 
@@ -63,7 +63,7 @@ public:
         painter->setRenderHint(QPainter::Antialiasing);
         painter->translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
         painter->scale(side / natural.width(), side / natural.height());
-        art::DrawCrownIcon(*painter, natural);
+        art::drawCrownIcon(*painter, natural);
         painter->restore();
     }
 
@@ -84,7 +84,7 @@ public:
             return {};
         // Drawn exactly as the natural picture is for a device pixel ratio, so the icon at the
         // natural size is that very picture.
-        QPixmap pixmap = drawn(natural, static_cast<qreal>(side) / natural.width(), art::DrawCrownIcon);
+        QPixmap pixmap = drawn(natural, static_cast<qreal>(side) / natural.width(), art::drawCrownIcon);
         pixmap.setDevicePixelRatio(1.0);
         return pixmap;
     }
@@ -119,6 +119,16 @@ qreal PictureBook::drawableRatio(qreal ratio)
 
 PictureBook::PictureBook(qreal devicePixelRatio) : devicePixelRatio_(drawableRatio(devicePixelRatio)) {}
 
+void PictureBook::setDevicePixelRatio(qreal devicePixelRatio)
+{
+    const qreal drawable = drawableRatio(devicePixelRatio);
+    if (drawable == devicePixelRatio_)
+        return;
+    devicePixelRatio_ = drawable;
+    pictures_.fill(std::nullopt);
+    faces_.fill(std::nullopt);
+}
+
 const QPixmap& PictureBook::picture(Picture which)
 {
     std::optional<QPixmap>& slot = pictures_.at(static_cast<std::size_t>(which));
@@ -135,7 +145,7 @@ const QPixmap& PictureBook::tileFace(Domino domino)
     std::optional<QPixmap>& slot = faces_.at(static_cast<std::size_t>(domino.setIndex()));
     if (!slot) {
         slot = drawn(tileFaceSize(domino), devicePixelRatio_,
-                     [domino](QPainter& painter, QSize size) { art::DrawTileFace(painter, domino, size); });
+                     [domino](QPainter& painter, QSize size) { art::drawTileFace(painter, domino, size); });
     }
     return *slot;
 }

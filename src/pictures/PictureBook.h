@@ -20,8 +20,9 @@ enum class Picture : std::uint8_t { Board, EmptyCell, WellDone, CrownIcon, HandP
 inline constexpr int kPictureCount = static_cast<int>(Picture::Funnel) + 1;
 
 // One shared pixmap per distinct picture, drawn when first asked for, for one device pixel
-// ratio. A window keeps one book and hands out references into it: asking twice gives the very
-// same pixmap (same cacheKey). Not thread-safe: use it from the thread that owns the windows.
+// ratio at a time. Asking twice gives the very same pixmap (same cacheKey); QPixmap is shared
+// implicitly, so windows keep copies. Not thread-safe: use it from the thread that owns the
+// windows.
 class PictureBook {
 public:
     // The largest device pixel ratio pictures are drawn at. Each picture's memory grows with
@@ -38,6 +39,9 @@ public:
     explicit PictureBook(qreal devicePixelRatio = 1.0);
 
     qreal devicePixelRatio() const { return devicePixelRatio_; }
+    // Draws at drawableRatio(devicePixelRatio) from now on; pictures handed out before keep
+    // their ratio.
+    void setDevicePixelRatio(qreal devicePixelRatio);
 
     const QPixmap& picture(Picture which);
     // The face of a domino of the double-six set (an invalid domino is a programming error).

@@ -31,13 +31,13 @@ constexpr qreal kFunnelTop = 14;
 constexpr qreal kFunnelFoot = 52;
 constexpr std::array<qreal, 2> kFunnelX = {72, 104};
 
-QPen InkPen(qreal width = kOutline)
+QPen inkPen(qreal width = kOutline)
 {
     return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // A funnel leaning back towards the stern: red with a black top, shaded like a cylinder.
-void DrawFunnel(QPainter& painter, const QRectF& box, qreal rake, qreal outline)
+void drawFunnel(QPainter& painter, const QRectF& box, qreal rake, qreal outline)
 {
     const qreal capDepth = box.height() * 0.28;
     QPainterPath shape;
@@ -68,12 +68,12 @@ void DrawFunnel(QPainter& painter, const QRectF& box, qreal rake, qreal outline)
                          kFunnelBlack);
     painter.restore();
 
-    painter.setPen(InkPen(outline));
+    painter.setPen(inkPen(outline));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
 }
 
-QPainterPath HullPath()
+QPainterPath hullPath()
 {
     QPainterPath hull;
     hull.moveTo(kSternX, kDeckAtStern);
@@ -85,9 +85,9 @@ QPainterPath HullPath()
     return hull;
 }
 
-void DrawHull(QPainter& painter)
+void drawHull(QPainter& painter)
 {
-    const QPainterPath hull = HullPath();
+    const QPainterPath hull = hullPath();
     QLinearGradient white(0, kDeckAtBow, 0, kWaterline);
     white.setColorAt(0, kHullWhite);
     white.setColorAt(1, kHullShade);
@@ -105,15 +105,15 @@ void DrawHull(QPainter& painter)
     for (qreal x = 26; x < 160; x += 7)
         painter.drawEllipse(QPointF(x, 81 - (x - 26) * 0.02), 1.3, 1.3);
 
-    painter.setPen(InkPen());
+    painter.setPen(inkPen());
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(hull);
 }
 
 // One deck of the superstructure: a white box with a row of windows.
-void DrawDeckHouse(QPainter& painter, const QRectF& box, qreal windowStep)
+void drawDeckHouse(QPainter& painter, const QRectF& box, qreal windowStep)
 {
-    painter.setPen(InkPen());
+    painter.setPen(inkPen());
     QLinearGradient white(0, box.top(), 0, box.bottom());
     white.setColorAt(0, kHullWhite);
     white.setColorAt(1, kHullShade);
@@ -126,7 +126,7 @@ void DrawDeckHouse(QPainter& painter, const QRectF& box, qreal windowStep)
         painter.drawRect(QRectF(x, y, windowStep * 0.45, box.height() * 0.32));
 }
 
-void DrawLifeboat(QPainter& painter, QPointF at)
+void drawLifeboat(QPainter& painter, QPointF at)
 {
     // A boat hanging in its davits on the top deck.
     constexpr qreal kLength = 12;
@@ -137,43 +137,43 @@ void DrawLifeboat(QPainter& painter, QPointF at)
     boat.cubicTo(at.x() + kLength, at.y() + kDepth, at.x() + kLength - 3, at.y() + kDepth, at.x() + kLength / 2,
                  at.y() + kDepth);
     boat.cubicTo(at.x() + 3, at.y() + kDepth, at.x(), at.y() + kDepth, at.x(), at.y());
-    painter.setPen(InkPen(0.7));
+    painter.setPen(inkPen(0.7));
     painter.drawLine(at + QPointF(1, 0), at + QPointF(1, -2.5));
     painter.drawLine(at + QPointF(kLength - 1, 0), at + QPointF(kLength - 1, -2.5));
     painter.setBrush(kHullWhite);
     painter.drawPath(boat);
 }
 
-void DrawMastsAndRigging(QPainter& painter)
+void drawMastsAndRigging(QPainter& painter)
 {
     const QPointF foreTop(150, 8), aftTop(38, 14);
-    painter.setPen(InkPen(0.6));
+    painter.setPen(inkPen(0.6));
     // Stays from the mastheads to bow and stern, and the aerial strung between the masts.
     painter.drawLine(foreTop, QPointF(kBowX - 1, kDeckAtBow));
     painter.drawLine(aftTop, QPointF(kSternX + 2, kDeckAtStern));
     painter.drawLine(foreTop + QPointF(0, 1), aftTop + QPointF(0, 1));
-    painter.setPen(InkPen(1.6));
+    painter.setPen(inkPen(1.6));
     painter.drawLine(foreTop, QPointF(151, 50));
     painter.drawLine(aftTop, QPointF(38.5, 58));
-    painter.setPen(InkPen(1.0));
+    painter.setPen(inkPen(1.0));
     painter.drawLine(foreTop + QPointF(-4, 7), foreTop + QPointF(4, 7));
     painter.drawLine(aftTop + QPointF(-4, 7), aftTop + QPointF(4, 7));
 }
 
-void DrawLiner(QPainter& painter)
+void drawLiner(QPainter& painter)
 {
-    DrawMastsAndRigging(painter);
+    drawMastsAndRigging(painter);
     for (qreal x : kFunnelX)
-        DrawFunnel(painter, QRectF(x, kFunnelTop, kFunnelWidth, kFunnelFoot - kFunnelTop), 4, kOutline);
-    DrawHull(painter);
-    DrawDeckHouse(painter, QRectF(34, 56, 118, 12), 5);
-    DrawDeckHouse(painter, QRectF(54, 47, 84, 9), 6);
-    DrawDeckHouse(painter, QRectF(126, 41, 18, 15), 4);  // the bridge
+        drawFunnel(painter, QRectF(x, kFunnelTop, kFunnelWidth, kFunnelFoot - kFunnelTop), 4, kOutline);
+    drawHull(painter);
+    drawDeckHouse(painter, QRectF(34, 56, 118, 12), 5);
+    drawDeckHouse(painter, QRectF(54, 47, 84, 9), 6);
+    drawDeckHouse(painter, QRectF(126, 41, 18, 15), 4);  // the bridge
     for (qreal x : {58.0, 88.0, 114.0})
-        DrawLifeboat(painter, {x, 43.5});
+        drawLifeboat(painter, {x, 43.5});
 }
 
-void DrawSea(QPainter& painter)
+void drawSea(QPainter& painter)
 {
     // A strip of waves under the ships, its ends rounded off into the yellow ground.
     constexpr qreal kEnd = 10;
@@ -201,7 +201,7 @@ void DrawSea(QPainter& painter)
         painter.drawLine(crest, crest + QPointF(7, 0));
 }
 
-void DrawSailingBoat(QPainter& painter)
+void drawSailingBoat(QPainter& painter)
 {
     // A small brown boat under sail, close in front of the liner's stern.
     const qreal deck = 101, keel = 108;
@@ -211,7 +211,7 @@ void DrawSailingBoat(QPainter& painter)
     hull.quadTo(56, keel, 44, keel);
     hull.lineTo(24, keel);
     hull.quadTo(17, keel, 14, deck - 1);
-    painter.setPen(InkPen(0.9));
+    painter.setPen(inkPen(0.9));
     painter.setBrush(kBoatBrown);
     painter.drawPath(hull);
     painter.setPen(QPen(kBoatBrownDark, 1.2));
@@ -231,7 +231,7 @@ void DrawSailingBoat(QPainter& painter)
     QLinearGradient canvas(0, mastTop.y(), 0, deck);
     canvas.setColorAt(0, kSail.lighter(115));
     canvas.setColorAt(1, kSail);
-    painter.setPen(InkPen(0.8));
+    painter.setPen(inkPen(0.8));
     painter.setBrush(canvas);
     painter.drawPath(mainsail);
     painter.drawPath(jib);
@@ -241,19 +241,19 @@ void DrawSailingBoat(QPainter& painter)
 
 }  // namespace
 
-void DrawShipScene(QPainter& painter, const QRectF& area)
+void drawShipScene(QPainter& painter, const QRectF& area)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(area.topLeft());
     painter.scale(area.width() / kSceneSize.width(), area.height() / kSceneSize.height());
-    DrawLiner(painter);
-    DrawSea(painter);
-    DrawSailingBoat(painter);
+    drawLiner(painter);
+    drawSea(painter);
+    drawSailingBoat(painter);
     painter.restore();
 }
 
-void DrawFunnelPicture(QPainter& painter, QSize size)
+void drawFunnelPicture(QPainter& painter, QSize size)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -262,21 +262,21 @@ void DrawFunnelPicture(QPainter& painter, QSize size)
 
     // The mast with its yard and stays, behind the funnel.
     constexpr qreal kMastX = 16;
-    painter.setPen(InkPen(0.8));
+    painter.setPen(inkPen(0.8));
     painter.drawLine(QPointF(kMastX, 8), QPointF(2, 64));
     painter.drawLine(QPointF(kMastX, 8), QPointF(34, 26));
-    painter.setPen(InkPen(3));
+    painter.setPen(inkPen(3));
     painter.drawLine(QPointF(kMastX, 4), QPointF(kMastX + 1.5, bottom));
-    painter.setPen(InkPen(2));
+    painter.setPen(inkPen(2));
     painter.drawLine(QPointF(kMastX - 11, 20), QPointF(kMastX + 11, 20));
 
     // The funnel runs out of the bottom of the picture; a steam pipe climbs its front.
     const QRectF funnel(38, 14, 54, bottom - 6);
-    painter.setPen(InkPen(2.2));
+    painter.setPen(inkPen(2.2));
     painter.drawLine(QPointF(funnel.right() + 3, bottom), QPointF(funnel.right() - 4, funnel.top() - 4));
-    DrawFunnel(painter, funnel, 9, 2);
+    drawFunnel(painter, funnel, 9, 2);
 
-    DrawGameName(painter, QRectF(12, 54, 0, 29), 38, kBoardYellow);
+    drawGameName(painter, QRectF(12, 54, 0, 29), 38, kBoardYellow);
     painter.restore();
 }
 

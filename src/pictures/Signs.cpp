@@ -28,18 +28,18 @@ constexpr QRectF kMakerTaglineInk(12, 76, 112, 12);
 
 }  // namespace
 
-void DrawGameName(QPainter& painter, const QRectF& box, qreal degrees, const QColor& halo)
+void drawGameName(QPainter& painter, const QRectF& box, qreal degrees, const QColor& halo)
 {
     Lettering name(kGameName, kGameNameStyle);
-    name.FitHeight(box);
-    name.Rotate(degrees);
+    name.fitHeight(box);
+    name.rotate(degrees);
     if (halo.isValid())
-        name.Paint(painter, halo, 4);
-    name.Paint(painter, kTitleShade, 0, QPointF(1.5, 1.5));
-    name.Paint(painter, kTitleRed);
+        name.paint(painter, halo, 4);
+    name.paint(painter, kTitleShade, 0, QPointF(1.5, 1.5));
+    name.paint(painter, kTitleRed);
 }
 
-void DrawWellDone(QPainter& painter, QSize size)
+void drawWellDone(QPainter& painter, QSize size)
 {
     painter.save();
     const QRect all(QPoint(0, 0), size);
@@ -47,29 +47,29 @@ void DrawWellDone(QPainter& painter, QSize size)
     painter.fillRect(all.adjusted(kWellDoneFrame, kWellDoneFrame, -kWellDoneFrame, -kWellDoneFrame), Qt::white);
 
     Lettering text(u"Well Done!", LetterStyle{.weight = 1.35, .tracking = 0, .monoCell = 6.6, .slant = 0});
-    text.FitInto(kWellDoneInk);
-    text.Paint(painter, Qt::black);
+    text.fitInto(kWellDoneInk);
+    text.paint(painter, Qt::black);
     painter.restore();
 }
 
-void DrawMakerLogo(QPainter& painter, QSize size)
+void drawMakerLogo(QPainter& painter, QSize size)
 {
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::black);
 
     Lettering name(kMakerName, LetterStyle{.weight = 1.7, .tracking = 1.9, .monoCell = 0, .slant = 0});
-    name.FitInto(kMakerNameInk);
+    name.fitInto(kMakerNameInk);
     // The letters stand out of the page: a brown extrusion down and to the right, darkest at
     // its far end.
     for (int step = kMakerExtrusion; step >= 1; --step) {
         const QColor shade = step == kMakerExtrusion ? kLogoBrownDark : kLogoBrown;
-        name.Paint(painter, shade, 0, QPointF(step, step));
+        name.paint(painter, shade, 0, QPointF(step, step));
     }
-    name.Paint(painter, kLogoYellow);
+    name.paint(painter, kLogoYellow);
 
     Lettering tagline(kMakerTagline, LetterStyle{.weight = 0.9, .tracking = 1.3, .monoCell = 0, .slant = 0});
-    tagline.FitInto(kMakerTaglineInk);
-    tagline.Paint(painter, Qt::white);
+    tagline.fitInto(kMakerTaglineInk);
+    tagline.paint(painter, Qt::white);
     painter.restore();
 }
 

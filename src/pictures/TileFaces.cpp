@@ -46,7 +46,7 @@ const std::array<std::vector<Cell>, 7> kDice = {{
     {kTopLeft, kTopMiddle, kTopRight, kBottomLeft, kBottomMiddle, kBottomRight},
 }};
 
-void DrawPips(QPainter& painter, int number, const std::array<qreal, 3>& columns)
+void drawPips(QPainter& painter, int number, const std::array<qreal, 3>& columns)
 {
     for (const Cell& cell : kDice.at(static_cast<std::size_t>(number))) {
         const QPointF centre(columns[static_cast<std::size_t>(cell.column)] + 0.5,
@@ -57,7 +57,7 @@ void DrawPips(QPainter& painter, int number, const std::array<qreal, 3>& columns
 
 }  // namespace
 
-void DrawTileFace(QPainter& painter, Domino domino, QSize size)
+void drawTileFace(QPainter& painter, Domino domino, QSize size)
 {
     const int faceWidth = size.width() - kSideShift;
     const QRect face(0, 0, faceWidth, kFaceHeight);
@@ -91,8 +91,8 @@ void DrawTileFace(QPainter& painter, Domino domino, QSize size)
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kTileWhite);
-    DrawPips(painter, domino.low, kLeftColumns);
-    DrawPips(painter, domino.high, kRightColumns);
+    drawPips(painter, domino.low, kLeftColumns);
+    drawPips(painter, domino.high, kRightColumns);
     painter.restore();
 }
 
