@@ -146,7 +146,8 @@ void drawLifeboat(QPainter& painter, QPointF at)
 
 void drawMastsAndRigging(QPainter& painter)
 {
-    const QPointF foreTop(150, 8), aftTop(38, 14);
+    // The foremast's head is the highest point of the scene: the ship starts there.
+    const QPointF foreTop(150, 1), aftTop(38, 7);
     painter.setPen(inkPen(0.6));
     // Stays from the mastheads to bow and stern, and the aerial strung between the masts.
     painter.drawLine(foreTop, QPointF(kBowX - 1, kDeckAtBow));

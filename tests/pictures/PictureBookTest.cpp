@@ -263,7 +263,9 @@ TEST(Board, KeepsTheShipInsideItsCorner)
     EXPECT_TRUE(QRect(414, 322, 184, 117).contains(ship)) << ship.x() << "," << ship.y() << " " << ship.width()
                                                           << "x" << ship.height();
     EXPECT_GT(ship.width(), 170);
-    EXPECT_GT(ship.height(), 100);
+    // From the foremast's head down to the sea at the foot of its corner.
+    EXPECT_EQ(ship.top(), 322);
+    EXPECT_EQ(ship.bottom(), 438);
 }
 
 TEST(WellDone, IsBlackLetteringInAFramedWhiteField)
