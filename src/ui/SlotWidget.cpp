@@ -75,6 +75,9 @@ void SlotWidget::setFramed(bool framed)
         return;
     framed_ = framed;
     fitToPicture();
+    // The frame reaches one pixel into the neighbours' cells: drawn above them it shows whole.
+    if (framed_)
+        raise();
     update();
 }
 

@@ -88,18 +88,40 @@ TEST_F(BoardWindowTest, IsAFixedWindowWithItsMenusAndNoBackgroundBelowTheBoard)
     }
 }
 
+// The frame reaches into the neighbours' cells; it must show on all four sides wherever it is.
 TEST_F(BoardWindowTest, TheSelectionFrameIsAThinLineAroundTheFace)
 {
     deal(straightWinDeal());
     board->show();
-    click(26);
+    const auto missingFramePixels = [this](int n) {
+        const QImage shot = board->centralWidget()->grab().toImage();
+        const QRect r = slot(n)->geometry();
+        int missing = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            missing += (shot.pixelColor(x, r.top()) != Qt::black) + (shot.pixelColor(x, r.bottom()) != Qt::black);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            missing += (shot.pixelColor(r.left(), y) != Qt::black) + (shot.pixelColor(r.right(), y) != Qt::black);
+        return missing;
+    };
+
+    click(23);  // a tile between two neighbours, selected by the player
+    ASSERT_TRUE(framed(23));
+    EXPECT_EQ(missingFramePixels(23), 0);
     const QImage shot = board->centralWidget()->grab().toImage();
-    const QRect r = slot(26)->geometry();
-    for (const QPoint& p : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(),
-                            QPoint(r.center().x(), r.top()), QPoint(r.left(), r.center().y())})
-        EXPECT_EQ(shot.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
-    EXPECT_EQ(shot.pixelColor(r.topLeft() + QPoint(1, 1)), pictures.tileFace({2, 5}).toImage().pixelColor(0, 0))
+    EXPECT_EQ(shot.pixelColor(slot(23)->geometry().topLeft() + QPoint(1, 1)),
+              slot(23)->picture().toImage().pixelColor(0, 0))
         << "the face starts inside the line";
+    click(23);
+
+    // Every slot, framed in turn, whatever lies beside and below it (enabled, as a framed
+    // slot always is in play).
+    for (int n = 1; n <= kSlotCount; ++n) {
+        SCOPED_TRACE(n);
+        slot(n)->setEnabled(true);
+        slot(n)->setFramed(true);
+        EXPECT_EQ(missingFramePixels(n), 0);
+        slot(n)->setFramed(false);
+    }
 }
 
 TEST_F(BoardWindowTest, TheMouseReachesTheSlotUnderItAndNothingBetweenSlots)
