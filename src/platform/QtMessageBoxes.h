@@ -13,8 +13,11 @@ public:
     void inform(QWidget* parent, const QString& caption, const QString& text, Icon icon) override;
 
     // The width a box needs so that the window manager can show `caption` whole: the caption
-    // in a bold title font (most title bars are bold) plus room for the frame's buttons.
-    static int minimumWidthForCaption(const QString& caption, const QFont& font);
+    // in titleFont() plus room for the frame's icon and buttons.
+    static int minimumWidthForCaption(const QString& caption);
+    // A font no smaller than the window managers draw titles in by default: the largest of them
+    // (icewm's) is 12 points, and most title bars are bold.
+    static QFont titleFont();
 };
 
 }  // namespace pakta

@@ -209,6 +209,8 @@ TEST_F(ExampleViewerTest, IsAModalToolDialogOfTheBoardWithNoIconCentredOnTheScre
     EXPECT_EQ(viewer->windowHandle()->transientParent(), board.windowHandle());
     EXPECT_EQ(viewer->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_FALSE(viewer->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(viewer->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(viewer->minimumSize(), viewer->maximumSize());
     const QImage icon = viewer->windowIcon().pixmap(16).toImage();
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon, [] {

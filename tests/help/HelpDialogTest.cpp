@@ -142,6 +142,7 @@ TEST_F(HelpDialogTest, IsAModalToolDialogOfTheBoardWithACloseBoxAndNoIcon)
     EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     const QImage icon = help->windowIcon().pixmap(16).toImage();
     ASSERT_FALSE(icon.isNull()) << "an icon of its own, so that no generic one stands in";
     for (int y = 0; y < icon.height(); ++y) {

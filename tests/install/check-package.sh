@@ -59,6 +59,12 @@ contents)
         [ "$got" = "$want" ] || fail "the package's $field is '$got', its changelog's '$want'"
     done
 
+    # A Wayland session gets Qt's Wayland plugin with the game.
+    case ", $(dpkg-deb -f "$deb" Recommends), " in
+    *", qt6-wayland, "*) ;;
+    *) fail "the package does not recommend qt6-wayland: '$(dpkg-deb -f "$deb" Recommends)'" ;;
+    esac
+
     # The packaged solver runs (stripped, without the build tree) and answers.
     deal="0-1 5-6 0-4 2-6 0-0 0-2 4-6 1-3 3-5 6-6 1-1 5-5 2-2 4-4 2-3 0-3 3-6 0-5 1-6 0-6 1-2 4-5 1-4 2-5 1-5 3-4 2-4 3-3"
     # shellcheck disable=SC2086

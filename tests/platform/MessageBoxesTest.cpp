@@ -56,6 +56,8 @@ TEST(QtMessageBoxes, ShowsOneOkButtonAndTheIconAskedForOverItsParent)
             EXPECT_EQ(box.buttons().size(), 1);
             EXPECT_EQ(box.windowTitle(), QStringLiteral("Pakta Domino Solitaire"));
             EXPECT_EQ(box.text(), QStringLiteral("Dominoes do not total 12"));
+            EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint) << "nothing to maximise";
+            EXPECT_EQ(box.minimumSize(), box.maximumSize());
             checked = true;
         });
         QtMessageBoxes().inform(&parent, QStringLiteral("Pakta Domino Solitaire"),
@@ -76,12 +78,14 @@ TEST(QtMessageBoxes, IsWideEnoughForItsWholeCaption)
         for (const QString& text : {QStringLiteral("Dominoes do not total 12"), QStringLiteral("!")}) {
             bool checked = false;
             whenShown([&](QMessageBox& box) {
-                const int wanted = QtMessageBoxes::minimumWidthForCaption(caption, box.font());
+                const int wanted = QtMessageBoxes::minimumWidthForCaption(caption);
                 EXPECT_GE(box.width(), wanted) << caption.toStdString() << " / " << text.toStdString();
-                // The measure itself leaves room beyond the caption in a bold title font.
-                QFont bold(box.font());
-                bold.setBold(true);
-                EXPECT_GE(wanted, QFontMetrics(bold).horizontalAdvance(caption) + 4 * QFontMetrics(bold).height());
+                // The measure leaves room beyond the caption in a title font as large as any
+                // window manager's default, not in the box's own small dialog font.
+                const QFont title = QtMessageBoxes::titleFont();
+                EXPECT_GE(title.pointSizeF(), 12);
+                EXPECT_TRUE(title.bold());
+                EXPECT_GE(wanted, QFontMetrics(title).horizontalAdvance(caption) + 4 * QFontMetrics(title).height());
                 checked = true;
             });
             QtMessageBoxes().inform(nullptr, caption, text, MessageBoxes::Icon::None);
