@@ -92,6 +92,8 @@ BoardWindow::BoardWindow(PictureBook& pictures, const SystemServices& services, 
 
     setFixedSize(boardLayout::kClientSize);
     centreOnScreen(*this);
+    // Every modal window the board opens, message boxes included, passes through here.
+    qApp->installEventFilter(this);
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -371,6 +373,27 @@ void BoardWindow::changeEvent(QEvent* event)
         modal->showNormal();
     modal->raise();
     modal->activateWindow();
+}
+
+bool BoardWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A modal window over the board is never left minimised: some window managers (metacity)
+    // minimise it, give it no taskbar entry and never activate the board again, which would
+    // leave the board shown but dead. It comes straight back instead.
+    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType() && watched != this) {
+        auto* window = static_cast<QWidget*>(watched);
+        if (window->isWindow() && window->isModal() && window->isMinimized()) {
+            QMetaObject::invokeMethod(
+                window,
+                [window] {
+                    window->showNormal();
+                    window->raise();
+                    window->activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event)

@@ -11,7 +11,11 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace pakta::testing {
 namespace {
@@ -257,6 +261,37 @@ TEST_F(BoardWindowTest, ActivatingTheBoardBringsBackItsModalWindow)
     });
     modal.exec();
     EXPECT_TRUE(restored);
+}
+
+// Some window managers minimise a modal window and never activate the board again: the window
+// must come back by itself, whichever kind of modal window it is.
+TEST_F(BoardWindowTest, AMinimisedModalWindowComesBackByItself)
+{
+    board->show();
+    const std::function<std::unique_ptr<QDialog>()> makers[] = {
+        [this] { return std::make_unique<QDialog>(board.get()); },
+        [this] {
+            return std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Pakta Domino Solitaire"),
+                                                 QStringLiteral("Dominoes do not total 12"), QMessageBox::Ok,
+                                                 board.get());
+        },
+    };
+    for (const auto& make : makers) {
+        const std::unique_ptr<QDialog> modal = make();
+        bool minimised = false;
+        bool restored = false;
+        QTimer::singleShot(0, [&] {
+            modal->showMinimized();
+            minimised = modal->isMinimized();
+            for (int round = 0; round < 20 && modal->isMinimized(); ++round)
+                QTest::qWait(10);
+            restored = !modal->isMinimized() && modal->isVisible();
+            modal->done(0);
+        });
+        modal->exec();
+        EXPECT_TRUE(minimised);
+        EXPECT_TRUE(restored) << modal->metaObject()->className();
+    }
 }
 
 }  // namespace

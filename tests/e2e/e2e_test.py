@@ -38,6 +38,25 @@ PIP_COLUMNS = [13, 24, 35.5, 55, 66, 77]
 PIP_ROWS = [11, 23.5, 36]
 
 
+def pips(shot, menu, n):
+    """The pips on slot n of a screenshot of the board's client area, menu bar `menu` high."""
+    left, top = slot_corner(n)
+    count = 0
+    for cx in PIP_COLUMNS:
+        for cy in PIP_ROWS:
+            spots = {(int(cx), int(cy)), (int(cx + 0.5), int(cy + 0.5))}
+            if any(min(shot.at(left + x, menu + top + y)) > 200 for x, y in spots):
+                count += 1
+    return count
+
+
+def pair_not_making_12(shot, menu):
+    """Two free slots of a fresh deal whose tiles do not total 12."""
+    free = list(range(21, 29))
+    totals = {n: pips(shot, menu, n) for n in free}
+    return next((a, b) for a in free for b in free if a < b and totals[a] + totals[b] != 12)
+
+
 def near(colour, wanted, tolerance=12):
     return all(abs(a - b) <= tolerance for a, b in zip(colour, wanted))
 
@@ -75,9 +94,10 @@ class Image:
 class Desktop:
     """An Xvfb display with a window manager, torn down on exit."""
 
-    def __init__(self, dpi=None, accessibility=False):
+    def __init__(self, dpi=None, accessibility=False, wm=("openbox", "--sm-disable")):
         self.dpi = dpi
         self.accessibility = accessibility
+        self.wm = list(wm)
         self.procs = []
 
     def __enter__(self):
@@ -109,9 +129,13 @@ class Desktop:
         if self.dpi:
             subprocess.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {self.dpi}\n".encode(),
                            env=self.env, check=True)
-        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        self.procs.append(subprocess.Popen(self.wm, env=self.env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        self.wait(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), "window manager")
+        try:
+            self.wait(lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run("xprop", "-root"), "window manager")
+        except AssertionError:
+            self.__exit__(None, None, None)
+            raise
         return self
 
     def __exit__(self, *exc):
@@ -204,19 +228,7 @@ class EndToEnd(unittest.TestCase):
                 self.assertTrue(near(shot.at(left - 1, menu + top + 20), BOARD_YELLOW), f"slot {n} left edge")
                 self.assertTrue(near(shot.at(left + 30, menu + top - 1), BOARD_YELLOW), f"slot {n} top edge")
 
-            def pips(n):
-                left, top = slot_corner(n)
-                count = 0
-                for cx in PIP_COLUMNS:
-                    for cy in PIP_ROWS:
-                        spots = {(int(cx), int(cy)), (int(cx + 0.5), int(cy + 0.5))}
-                        if any(min(shot.at(left + x, menu + top + y)) > 200 for x, y in spots):
-                            count += 1
-                return count
-
-            free = list(range(21, 29))
-            totals = {n: pips(n) for n in free}
-            first, second = next((a, b) for a in free for b in free if a < b and totals[a] + totals[b] != 12)
+            first, second = pair_not_making_12(shot, menu)
 
             def client_click(n):
                 left, top = slot_corner(n)
@@ -252,24 +264,6 @@ class EndToEnd(unittest.TestCase):
             d.keys("alt+f", "x")  # File > Exit
             self.assertEqual(self.proc.wait(timeout=10), 0)
 
-    def test_a_minimised_modal_window_comes_back_with_the_board(self):
-        with Desktop() as d:
-            self.start(d)
-            board = d.window(BOARD)
-            d.xdo("windowactivate", "--sync", str(board))
-            d.keys("alt+h", "r")  # Help > Rules: modal over the board
-            help_window = d.window(HELP)
-            d.xdo("windowminimize", "--sync", str(help_window))
-            d.gone(HELP)
-            d.xdo("windowactivate", str(board))
-            d.window(HELP)  # raised again: the board is not left dead under a hidden dialog
-            d.wait(lambda: int(d.xdo("getactivewindow").strip() or 0) == d.windows(HELP)[0],
-                   "the help window to take the focus")
-            d.keys("Return")  # its OK button
-            d.gone(HELP)
-            d.keys("alt+f", "x")
-            self.assertEqual(self.proc.wait(timeout=10), 0)
-
     def test_a_large_fonts_desktop_is_refused_before_the_board_shows(self):
         with Desktop(dpi=120) as d:
             self.start(d)
@@ -281,9 +275,15 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(d.windows(BOARD), [])
 
 
-if __name__ == "__main__":
+def parse_arguments():
+    """Takes the program and the screenshot folder from the command line."""
+    global PAKTA, SHOTS
     PAKTA = os.path.abspath(sys.argv[1])
     if len(sys.argv) > 2:
         SHOTS = sys.argv[2]
         os.makedirs(SHOTS, exist_ok=True)
+
+
+if __name__ == "__main__":
+    parse_arguments()
     unittest.main(argv=[sys.argv[0], "-v"])
