@@ -25,16 +25,18 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <functional>
+#include <utility>
+
 namespace pakta {
 
-namespace {
-
 // The board below the menu bar: the window background colour with the board picture unscaled
-// at its top-left corner.
+// at its top-left corner. A picture drawn for another ratio than the window's (the window went
+// to another screen) asks for the pictures to be drawn again.
 class BoardArea : public QWidget {
 public:
-    BoardArea(const QPixmap& picture, QWidget* parent)
-        : QWidget(parent), picture_(picture)
+    BoardArea(QPixmap picture, std::function<void()> ratioChanged, QWidget* parent)
+        : QWidget(parent), picture_(std::move(picture)), ratioChanged_(std::move(ratioChanged))
     {
         QPalette pal = palette();
         pal.setColor(QPalette::Window, pal.color(QPalette::Base));
@@ -43,16 +45,27 @@ public:
         setFixedSize(boardLayout::kBoardSize);
     }
 
+    void setPicture(QPixmap picture)
+    {
+        picture_ = std::move(picture);
+        update();
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.drawPixmap(boardLayout::kBoardPicture.topLeft(), picture_);
+        if (picture_.devicePixelRatio() != devicePixelRatioF())
+            QMetaObject::invokeMethod(this, ratioChanged_, Qt::QueuedConnection);
     }
 
 private:
-    const QPixmap& picture_;
+    QPixmap picture_;
+    std::function<void()> ratioChanged_;
 };
+
+namespace {
 
 QString dominoName(std::optional<Domino> domino)
 {
@@ -75,7 +88,8 @@ BoardWindow::BoardWindow(PictureBook& pictures, const SystemServices& services, 
     setWindowIcon(PictureBook::crownIcon());
     buildMenus();
 
-    auto* board = new BoardArea(pictures_.picture(Picture::Board), this);
+    auto* board = new BoardArea(pictures_.picture(Picture::Board), [this] { redrawPictures(); }, this);
+    boardArea_ = board;
     setCentralWidget(board);
     for (int n = 1; n <= kSlotCount; ++n) {
         auto* slot = new SlotWidget(n, board);
@@ -94,6 +108,7 @@ BoardWindow::BoardWindow(PictureBook& pictures, const SystemServices& services, 
     centreOnScreen(*this);
     // Every modal window the board opens, message boxes included, passes through here.
     qApp->installEventFilter(this);
+    redrawPictures();
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -373,6 +388,18 @@ void BoardWindow::changeEvent(QEvent* event)
         modal->showNormal();
     modal->raise();
     modal->activateWindow();
+}
+
+void BoardWindow::redrawPictures()
+{
+    // Compared with the ratio last asked for, not the book's: the book may draw at another.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == picturesRatio_)
+        return;
+    picturesRatio_ = ratio;
+    pictures_.setDevicePixelRatio(ratio);
+    boardArea_->setPicture(pictures_.picture(Picture::Board));
+    syncAllSlots();
 }
 
 bool BoardWindow::eventFilter(QObject* watched, QEvent* event)

@@ -13,6 +13,7 @@ class QLabel;
 
 namespace pakta {
 
+class BoardArea;
 class Game;
 class PictureBook;
 struct Outcome;
@@ -65,10 +66,14 @@ private:
     void setFocusedSlot(int n);
     void announce(const QString& text);
     void showWinDialog();
+    // Draws the pictures again when the window's device pixel ratio is not the book's.
+    void redrawPictures();
 
     PictureBook& pictures_;
     const SystemServices& services_;
     std::unique_ptr<Game> game_;
+    BoardArea* boardArea_ = nullptr;
+    qreal picturesRatio_ = 0;  // the device pixel ratio the pictures were last drawn for
     std::array<SlotWidget*, kSlotCount> slots_{};
     QLabel* status_ = nullptr;  // out of view; carries announcements to assistive technology
     int focused_ = 0;

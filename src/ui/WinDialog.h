@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -25,7 +26,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const QPixmap& picture_;
+    QPixmap picture_;
     const SystemServices& services_;
     QLabel* label_;
     QPushButton* ok_;
