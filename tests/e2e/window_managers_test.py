@@ -132,10 +132,12 @@ class UnderWindowManager(unittest.TestCase):
         self.assertLessEqual(dx, 2, f"{what} framed at {rect}: off centre across by {dx}")
         self.assertLessEqual(dy, 2, f"{what} framed at {rect}: off centre down by {dy}")
 
-    def check_windows_centred_with_their_frames(self, wm):
+    def check_windows_centred_with_their_frames(self, wm, dialogs=True):
         d = self.desktop(wm)
         proc, board = self.start(d)
         self.wait_centred(d, board, "the board")
+        if not dialogs:
+            return
         for keys, title, close in ((("alt+h", "r"), HELP, "Return"), (("alt+h", "e"), EXAMPLE, "Escape")):
             d.keys(*keys)
             window = d.window(title)
@@ -150,6 +152,11 @@ class UnderWindowManager(unittest.TestCase):
 
     def test_windows_centred_with_their_frames_under_metacity(self):
         self.check_windows_centred_with_their_frames("metacity")
+
+    def test_windows_centred_with_their_frames_under_fluxbox(self):
+        # fluxbox states its frame only after the window's first paint. Its keyboard focus is
+        # not to be relied on for opening the dialogs: the board shows the late frame as well.
+        self.check_windows_centred_with_their_frames("fluxbox", dialogs=False)
 
     def check_refusal_caption_whole(self, wm):
         d = self.desktop(wm)
