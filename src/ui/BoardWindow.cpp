@@ -7,11 +7,14 @@
 #include "platform/MessageBoxes.h"
 #include "platform/SystemServices.h"
 #include "rules/Game.h"
+#include "rules/PlayLeft.h"
 #include "rules/RandomSource.h"
+#include "ui/Announcer.h"
 #include "ui/BoardLayout.h"
 #include "ui/ExampleViewer.h"
 #include "ui/HelpDialog.h"
 #include "ui/KeyboardFocus.h"
+#include "ui/MenuAltGuard.h"
 #include "ui/SlotWidget.h"
 #include "ui/WinDialog.h"
 #include "ui/WindowPlacement.h"
@@ -20,7 +23,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -87,6 +89,7 @@ BoardWindow::BoardWindow(PictureBook& pictures, const SystemServices& services, 
     setWindowTitle(tr("Pakta Domino Solitaire"));
     setWindowIcon(PictureBook::crownIcon());
     buildMenus();
+    new MenuAltGuard(this);
 
     auto* board = new BoardArea(pictures_.picture(Picture::Board), [this] { redrawPictures(); }, this);
     boardArea_ = board;
@@ -97,11 +100,10 @@ BoardWindow::BoardWindow(PictureBook& pictures, const SystemServices& services, 
         connect(slot, &SlotWidget::clicked, this, [this, n] { clickSlot(n); });
         connect(slot, &SlotWidget::pressRequested, this, [this, n] { pressSlot(n); });
     }
-    status_ = new QLabel(board);
-    status_->setObjectName(QStringLiteral("status"));
-    status_->setGeometry(620, 10, 300, 20);  // beyond the board's right edge, out of view
-    status_->setAccessibleDescription(tr("what the last move did"));
-    status_->setText(tr("No game dealt yet: choose New Game from the File menu"));
+    announcer_ = new Announcer(services_.accessibility, board);
+    announcer_->setObjectName(QStringLiteral("status"));
+    announcer_->setGeometry(620, 10, 300, 20);  // beyond the board's right edge, out of view
+    announcer_->record(tr("No game dealt yet: choose New Game from the File menu"));
     syncAllSlots();
 
     setFixedSize(boardLayout::kClientSize);
@@ -119,17 +121,22 @@ void BoardWindow::buildMenus()
     bar->setNativeMenuBar(false);
     bar->setFixedHeight(boardLayout::kMenuBarHeight);
 
+    // An entry may be pressed through assistive technology, which waits for the press to
+    // return: the command runs after that, as a click on a slot does.
+    auto entry = [this](QMenu* menu, const QString& caption, std::function<void()> command) {
+        connect(menu->addAction(caption), &QAction::triggered, this, [this, command] { runWhenNoModal(command); });
+    };
     QMenu* file = bar->addMenu(tr("&File"));
-    connect(file->addAction(tr("&New Game")), &QAction::triggered, this, &BoardWindow::newGame);
+    entry(file, tr("&New Game"), [this] { newGame(); });
     file->addSeparator();
-    connect(file->addAction(tr("E&xit")), &QAction::triggered, this, &QWidget::close);
+    entry(file, tr("E&xit"), [this] { close(); });
 
     QMenu* help = bar->addMenu(tr("&Help"));
-    connect(help->addAction(tr("&Rules")), &QAction::triggered, this, [this] { openHelp(HelpDialog::View::Rules); });
+    entry(help, tr("&Rules"), [this] { openHelp(HelpDialog::View::Rules); });
     help->addSeparator();
-    connect(help->addAction(tr("&Example")), &QAction::triggered, this, &BoardWindow::openExample);
+    entry(help, tr("&Example"), [this] { openExample(); });
     help->addSeparator();
-    connect(help->addAction(tr("&About...")), &QAction::triggered, this, [this] { openHelp(HelpDialog::View::About); });
+    entry(help, tr("&About..."), [this] { openHelp(HelpDialog::View::About); });
 }
 
 bool BoardWindow::refuseLargeFonts(const SystemServices& services)
@@ -168,9 +175,12 @@ void BoardWindow::newGame()
 {
     game_->newGame(dealNewGame(services_.random));
     syncAllSlots();
-    if (focused_ != 0)
-        setFocusedSlot(settleFocus(*game_, focused_));
-    announce(tr("New game dealt"));
+    // The mark goes onto the board at once, so that a player on the keyboard or with a screen
+    // reader starts from a tile that takes clicks.
+    setFocusedSlot(settleFocus(*game_, focused_));
+    // A deal changes every slot at once, and a screen reader drops a notification that comes
+    // amid such a flood of changes: it is read out once the reader has caught up.
+    announcer_->announceSoon(withPlayLeft(tr("New game dealt. On %1").arg(slotWidget(focused_)->accessibleName())));
 }
 
 void BoardWindow::clickSlot(int n)
@@ -187,14 +197,19 @@ void BoardWindow::clickSlot(int n)
 
 void BoardWindow::pressSlot(int n)
 {
+    runWhenNoModal([this, n] { clickSlot(n); });
+}
+
+void BoardWindow::runWhenNoModal(const std::function<void()>& command)
+{
     if (QApplication::activeModalWidget() != nullptr)
         return;
-    // Queued: the caller gets its answer at once, and any message opens after it has returned.
+    // Queued: the caller gets its answer at once, and any window opens after it has returned.
     QMetaObject::invokeMethod(
         this,
-        [this, n] {
+        [command] {
             if (QApplication::activeModalWidget() == nullptr)
-                clickSlot(n);
+                command();
         },
         Qt::QueuedConnection);
 }
@@ -215,8 +230,9 @@ void BoardWindow::showOutcome(const Outcome& outcome)
         return;
     case Kind::PairRefused: {
         // The selected tile keeps its frame while the message is up, and loses it once it closes.
+        // The box reads itself out as it opens; it is the last word until it closes.
         const QString text = tr("Dominoes do not total 12");
-        announce(text);
+        announcer_->record(text);
         services_.messages.inform(this, tr("Pakta Domino Solitaire"), text, MessageBoxes::Icon::Information);
         syncSlot(outcome.first);
         syncSlot(outcome.second);
@@ -234,18 +250,31 @@ void BoardWindow::showOutcome(const Outcome& outcome)
     }
     if (game_->won()) {
         showWinDialog();
-    } else if (outcome.kind == Kind::Moved) {
-        announce(tr("Moved %1 to the empty cell of column %2")
-                     .arg(dominoName(outcome.firstDomino))
-                     .arg(columnOf(outcome.second) + 1));
-    } else {
-        announce(tr("Pair taken: %1 and %2").arg(dominoName(outcome.firstDomino), dominoName(outcome.secondDomino)));
+        return;
     }
+    QString text = outcome.kind == Kind::Moved
+                       ? tr("Moved %1 to the empty cell of column %2")
+                             .arg(dominoName(outcome.firstDomino))
+                             .arg(columnOf(outcome.second) + 1)
+                       : tr("Pair taken: %1 and %2").arg(dominoName(outcome.firstDomino), dominoName(outcome.secondDomino));
+    // Where the mark lands is part of the news: a screen reader reads this message last.
+    const int was = focused_;
+    if (focused_ != 0)
+        setFocusedSlot(settleFocus(*game_, focused_));
+    if (focused_ != was)
+        text = tr("%1. On %2").arg(text, slotWidget(focused_)->accessibleName());
+    announce(withPlayLeft(text));
+}
+
+QString BoardWindow::withPlayLeft(const QString& text) const
+{
+    return anyPlayLeft(*game_) ? text : tr("%1. No pair and no useful move left").arg(text);
 }
 
 void BoardWindow::showWinDialog()
 {
-    announce(tr("Board cleared: you have won"));
+    // The dialog reads itself out as it opens.
+    announcer_->record(tr("Board cleared: you have won"));
     WinDialog dialog(pictures_, services_, this);
     dialog.exec();
 }
@@ -266,37 +295,36 @@ void BoardWindow::syncSlot(int n)
     const bool visible = !dealt || slot.content != Slot::Content::Nothing;
     QAccessible::State changed;
 
-    if (visible) {
-        QPixmap picture;
-        QString shows = tr("no game dealt");
-        if (dealt && slot.holdsTile()) {
-            picture = pictures_.tileFace(slot.domino);
-            shows = tr("domino %1").arg(dominoName(slot));
-        } else if (dealt && slot.isEmptyCell()) {
-            picture = pictures_.picture(Picture::EmptyCell);
-            shows = tr("empty cell");
-        }
-        if (widget->picture().cacheKey() != picture.cacheKey() || widget->picture().isNull() != picture.isNull())
-            widget->setPicture(picture);
-        const QString name = tr("slot %1: %2").arg(n).arg(shows);
-        if (widget->accessibleName() != name) {
-            widget->setAccessibleName(name);
-            QAccessibleEvent renamed(widget, QAccessible::NameChanged);
-            services_.accessibility.notify(renamed);
-        }
+    QPixmap picture;
+    QString shows = tr("no game dealt");
+    if (dealt && slot.holdsTile()) {
+        picture = pictures_.tileFace(slot.domino);
+        shows = tr("domino %1").arg(dominoName(slot));
+    } else if (dealt && slot.isEmptyCell()) {
+        picture = pictures_.picture(Picture::EmptyCell);
+        shows = tr("empty cell");
+    } else if (dealt) {
+        shows = tr("no tile");
     }
+    if (visible &&
+        (widget->picture().cacheKey() != picture.cacheKey() || widget->picture().isNull() != picture.isNull()))
+        widget->setPicture(picture);
+    // Named even when taken and gone, so that nothing reads a domino that has left the board.
+    const QString name = tr("slot %1: %2").arg(n).arg(shows);
+    // Qt tells assistive technology of each change itself; a deal changes many slots at once,
+    // so nothing is set, and told, twice.
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
     if (widget->isFramed() != slot.selected) {
         widget->setFramed(slot.selected);
-        changed.selected = true;
+        // Told as "checked": the state Qt's AT-SPI bridge passes on, which screen readers
+        // present on the focused slot.
+        changed.checked = true;
     }
-    if (widget->isEnabled() != slot.free) {
+    if (widget->isEnabled() != slot.free)
         widget->setEnabled(slot.free);
-        changed.disabled = true;
-    }
-    if (widget->isHidden() == visible) {
+    if (widget->isHidden() == visible)
         widget->setVisible(visible);
-        changed.invisible = true;
-    }
     QString state;
     if (!dealt)
         state = slot.selected ? tr("selected, no game dealt") : tr("no game dealt");
@@ -306,30 +334,32 @@ void BoardWindow::syncSlot(int n)
         state = tr("selected");
     else
         state = slot.free ? tr("free") : tr("covered");
-    widget->setAccessibleDescription(state);
-    if (changed.selected || changed.disabled || changed.invisible) {
-        QAccessibleStateChangeEvent event(widget, changed);
+    if (widget->accessibleDescription() != state)
+        widget->setAccessibleDescription(state);
+    // Qt tells of the enabled and shown states itself; the selection is ours to tell.
+    if (changed.checked) {
+        QAccessible::State checked;
+        checked.checked = checked.selected = true;
+        QAccessibleStateChangeEvent event(widget, checked);
         services_.accessibility.notify(event);
     }
 }
 
 QString BoardWindow::lastAnnouncement() const
 {
-    return status_->text();
+    return announcer_->text();
 }
 
 void BoardWindow::announce(const QString& text)
 {
-    status_->setText(text);
-    QAccessibleEvent changed(status_, QAccessible::NameChanged);
-    services_.accessibility.notify(changed);
-    QAccessibleEvent alert(status_, QAccessible::Alert);
-    services_.accessibility.notify(alert);
+    announcer_->announce(text);
 }
 
 void BoardWindow::setFocusedSlot(int n)
 {
-    if (focused_ != 0 && focused_ != n)
+    if (n == focused_)
+        return;
+    if (focused_ != 0)
         slotWidget(focused_)->setFocusMarkShown(false);
     focused_ = n;
     if (n == 0)

@@ -7,12 +7,12 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
-
-class QLabel;
 
 namespace pakta {
 
+class Announcer;
 class BoardArea;
 class Game;
 class PictureBook;
@@ -59,12 +59,17 @@ private:
     // Assistive technology's "Press" on slot n: what a click does, after the caller has returned,
     // and nothing while a modal window is open.
     void pressSlot(int n);
+    // Runs a command pressed from outside after the caller has returned, unless a modal window
+    // is open when it is pressed or when it is to run.
+    void runWhenNoModal(const std::function<void()>& command);
     void showOutcome(const Outcome& outcome);
     // Shows slot n as the game holds it and tells assistive technology what changed.
     void syncSlot(int n);
     void syncAllSlots();
     void setFocusedSlot(int n);
     void announce(const QString& text);
+    // The message, with the news that the game is stuck when it is.
+    QString withPlayLeft(const QString& text) const;
     void showWinDialog();
     // Draws the pictures again when the window's device pixel ratio is not the book's.
     void redrawPictures();
@@ -75,7 +80,7 @@ private:
     BoardArea* boardArea_ = nullptr;
     qreal picturesRatio_ = 0;  // the device pixel ratio the pictures were last drawn for
     std::array<SlotWidget*, kSlotCount> slots_{};
-    QLabel* status_ = nullptr;  // out of view; carries announcements to assistive technology
+    Announcer* announcer_ = nullptr;  // out of view; speaks each move to assistive technology
     int focused_ = 0;
 };
 

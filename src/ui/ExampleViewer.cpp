@@ -30,6 +30,17 @@ constexpr int kDeepestScroll = 32768;
 
 }  // namespace
 
+QString ExampleViewer::sampleGameDescription()
+{
+    return tr("A sample game in four pictures of the board. "
+              "1. File, New Game deals all 28 dominoes. Only the lowest tile of each column and the three "
+              "tiles at the right are free. "
+              "2. A free tile is selected, then a free partner whose pips make 12 with it, and both leave "
+              "the board. "
+              "3. A cleared column leaves an empty cell at its top. A selected tile is moved into it. "
+              "4. The moved tile has uncovered the one above its old place, which is now free.");
+}
+
 ExampleViewer::ExampleViewer(const SystemServices& services, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -53,6 +64,10 @@ ExampleViewer::ExampleViewer(const SystemServices& services, QWidget* parent)
     if (!image.isNull()) {
         picture_->setPixmap(QPixmap::fromImage(image));
         picture_->resize(image.size());
+        // What the picture shows, for a player who cannot see it; read out as the window opens.
+        picture_->setAccessibleName(tr("A sample game"));
+        picture_->setAccessibleDescription(sampleGameDescription());
+        setAccessibleDescription(sampleGameDescription());
     } else {
         // A missing or unreadable picture leaves an empty frame: nothing to scroll.
         picture_->resize(0, 0);

@@ -28,6 +28,8 @@ public:
     // The picture in a regular file, or a null image when it is anything else, not a picture
     // or too big.
     static QImage loadPicture(const QString& path);
+    // What the shipped picture shows, in words.
+    static QString sampleGameDescription();
 
     QFrame* frame() const { return frame_; }
     QLabel* picture() const { return picture_; }

@@ -7,9 +7,12 @@
 #include "platform/SystemServices.h"
 #include "platform/UrlOpener.h"
 #include "ui/DialogFont.h"
+#include "ui/Announcer.h"
 #include "ui/HelpText.h"
+#include "ui/LinkLabel.h"
 #include "ui/WindowPlacement.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -88,7 +91,7 @@ HelpDialog::HelpDialog(View view, PictureBook& pictures, const SystemServices& s
     funnel_ = framedPicture(pictures.picture(Picture::Funnel), kGeometry.funnel, this);
     logo_ = framedPicture(pictures.picture(Picture::MakerLogo), kGeometry.logo, this);
 
-    link_ = new QLabel(makerHomePage().host(), this);
+    link_ = new LinkLabel(makerHomePage().host(), this);
     QFont linkFont = dialogFont(8.25, true);
     linkFont.setUnderline(true);
     link_->setFont(linkFont);
@@ -99,6 +102,21 @@ HelpDialog::HelpDialog(View view, PictureBook& pictures, const SystemServices& s
     link_->setCursor(pictures.handPointer());
     link_->setGeometry(kGeometry.link);
     link_->installEventFilter(this);
+    // Pressed through assistive technology: opens after the caller has returned, and not while
+    // a window of its own (the failure message) is open over the help.
+    connect(link_, &LinkLabel::pressRequested, this, [this] {
+        if (QApplication::activeModalWidget() != this)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QApplication::activeModalWidget() == this && link_->isVisible())
+                    openLink();
+            },
+            Qt::QueuedConnection);
+    });
+    announcer_ = new Announcer(services_.accessibility, this);
+    announcer_->setGeometry(kGeometry.client.width() + 10, 0, 100, 20);  // out of view
 
     rulesButton_ = button(tr("Rules"), kGeometry.rules, this);
     aboutButton_ = button(tr("About"), kGeometry.about, this);
@@ -115,6 +133,7 @@ HelpDialog::HelpDialog(View view, PictureBook& pictures, const SystemServices& s
 
     showView(view);
     okButton_->setFocus();
+    opened_ = true;
 }
 
 void HelpDialog::showView(View view)
@@ -131,6 +150,14 @@ void HelpDialog::showView(View view)
     logo_->setVisible(view == View::About);
     link_->setVisible(view == View::About);
     pressedOnLink_ = false;
+
+    // A screen reader reads the window's name and description as it opens, and the focus starts
+    // on OK: both tell which view is shown and what it says, without a hunt for the text box.
+    const QString viewName = view == View::Rules ? tr("Rules") : tr("About");
+    setAccessibleName(tr("%1: %2").arg(windowTitle(), viewName));
+    setAccessibleDescription(text);
+    if (opened_)
+        announcer_->announce(tr("%1: %2").arg(viewName, text));
 }
 
 void HelpDialog::showEvent(QShowEvent* event)

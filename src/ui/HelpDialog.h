@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace pakta {
 
+class Announcer;
+class LinkLabel;
 class PictureBook;
 struct SystemServices;
 
@@ -42,12 +44,14 @@ private:
     QPlainTextEdit* text_ = nullptr;
     QLabel* funnel_ = nullptr;
     QLabel* logo_ = nullptr;
-    QLabel* link_ = nullptr;
+    LinkLabel* link_ = nullptr;
+    Announcer* announcer_ = nullptr;  // out of view; tells assistive technology of a new view
     QPushButton* rulesButton_ = nullptr;
     QPushButton* aboutButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
     bool pressedOnLink_ = false;  // a button went down on the link and has not left it since
     bool placed_ = false;
+    bool opened_ = false;  // built: a view shown from now on is the reader's own choice
 };
 
 }  // namespace pakta

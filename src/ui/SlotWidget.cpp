@@ -26,6 +26,9 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         const auto* slot = static_cast<const SlotWidget*>(widget());
         s.focusable = slot->isEnabled() && !slot->isHidden();
+        // The selection is a pressed toggle: Qt's bridge passes on changes of "checked" only.
+        s.checkable = true;
+        s.checked = slot->isFramed();
         s.selectable = true;
         s.selected = slot->isFramed();
         s.focused = slot->focusMarkShown();

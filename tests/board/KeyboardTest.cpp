@@ -64,19 +64,20 @@ public:
     }
 };
 
-TEST_F(KeyboardPlay, NoMarkUntilAnArrowIsPressed)
+TEST_F(KeyboardPlay, NoMarkBeforeTheFirstDealThenOnTheFirstFreeTile)
 {
-    deal(straightWinDeal());
-    click(21);
     EXPECT_EQ(board->focusedSlot(), 0);
     for (int n = 1; n <= kSlotCount; ++n)
         EXPECT_FALSE(slot(n)->focusMarkShown()) << n;
     key(Qt::Key_Space);
-    EXPECT_TRUE(framed(21)) << "without a mark, Space does nothing";
+    EXPECT_EQ(framedCount(), 0) << "without a mark, Space does nothing";
+    deal(straightWinDeal());
+    EXPECT_EQ(board->focusedSlot(), 21);
+    EXPECT_TRUE(slot(21)->focusMarkShown());
+    click(22);
     key(Qt::Key_Right);
-    ASSERT_NE(board->focusedSlot(), 0);
-    EXPECT_TRUE(slot(board->focusedSlot())->focusMarkShown());
-    EXPECT_TRUE(framed(21)) << "the mark is not the selection";
+    EXPECT_EQ(board->focusedSlot(), 22);
+    EXPECT_TRUE(framed(22)) << "the mark is not the selection";
 }
 
 TEST_F(KeyboardPlay, TheMarkIsADashedRingInsideTheFaceDistinctFromTheFrame)
@@ -103,6 +104,7 @@ TEST_F(KeyboardPlay, AWholeGameIsWonFromTheKeyboardAlone)
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
         QTest::keyClick(menu, Qt::Key_N);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);  // the entry's command, after its trigger
         expectMarkOnAFreeSlot();
     };
     fake.random.setDraws(drawsForDeal(straightWinDeal()));
@@ -159,7 +161,8 @@ Seen look(const BoardWindowFixture& f)
         seen.cells.emplace_back(f.shown(n), f.enabled(n), f.framed(n), f.blank(n), f.dominoShown(n));
     seen.refusals = f.refusals();
     seen.wins = f.winDialogs;
-    seen.announced = f.board->lastAnnouncement();
+    // Where the mark went is told as well, and the mark walks where a click does not.
+    seen.announced = f.board->lastAnnouncement().section(QStringLiteral(". On slot"), 0, 0);
     return seen;
 }
 
@@ -274,39 +277,105 @@ TEST_F(Accessibility, TheFocusedSlotIsToldWithItsDominoAndState)
               QStringLiteral("slot %1: domino %2-%3").arg(n).arg(dominoShown(n)->low).arg(dominoShown(n)->high));
     EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("free"));
     EXPECT_TRUE(a->state().focused);
-    EXPECT_FALSE(a->state().selected);
+    EXPECT_TRUE(a->state().checkable);
+    EXPECT_FALSE(a->state().checked);
 
     QAccessibleInterface* covered = QAccessible::queryAccessibleInterface(slot(1));
     EXPECT_TRUE(covered->state().disabled);
     EXPECT_EQ(covered->text(QAccessible::Description), QStringLiteral("covered"));
 
     key(Qt::Key_Space);
-    EXPECT_TRUE(a->state().selected);
+    EXPECT_TRUE(a->state().checked) << "the selection is a pressed toggle";
     EXPECT_EQ(a->text(QAccessible::Description), QStringLiteral("selected"));
-    EXPECT_TRUE(fake.accessibility.saw(QAccessible::StateChanged, slot(n)));
+    const auto& told = fake.accessibility.told;
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const auto& t) {
+        return t.object == slot(n) && t.type == QAccessible::StateChanged && t.changed.checked;
+    })) << "Qt's bridge passes on a change of checked";
     EXPECT_TRUE(board->lastAnnouncement().startsWith(QStringLiteral("Selected ")));
 }
 
-TEST_F(Accessibility, PairsMovesRefusalsAndTheWinAreAnnounced)
+// Every tile of the first two columns and the bottom row is worth at most 5, save the 6-6 beside
+// the 0-0: once those two are taken, no pair is left and no cell is empty.
+Deal stuckAfterOnePairDeal()
+{
+    return dealWith({{21, {0, 0}}, {22, {6, 6}}, {23, {0, 1}}, {24, {0, 2}}, {25, {1, 1}}, {26, {0, 3}},
+                     {27, {1, 2}}, {28, {0, 4}}, {16, {1, 3}}, {17, {2, 2}}});
+}
+
+struct AnnounceCase {
+    const char* name;
+    Deal deal;
+    std::vector<int> clicks;
+    QString said;            // the last message afterwards
+    QString saidWhileBoxUp;  // the last message while the refusal box is up, if one opens
+};
+
+void PrintTo(const AnnounceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Announced : public BoardWindowFixture, public ::testing::WithParamInterface<AnnounceCase> {};
+
+TEST_P(Announced, SaysWhatTheMoveDidAndWhereTheMarkIs)
+{
+    const AnnounceCase& c = GetParam();
+    deal(c.deal);
+    QString whileBoxUp;
+    fake.messages.whileOpen = [&] { whileBoxUp = board->lastAnnouncement(); };
+    for (int n : c.clicks)
+        ASSERT_NO_FATAL_FAILURE(click(n));
+    EXPECT_EQ(board->lastAnnouncement(), c.said);
+    EXPECT_EQ(whileBoxUp, c.saidWhileBoxUp) << "the refusal is the last word while its box is up";
+}
+
+std::vector<int> straightWinUpTo(std::size_t steps)
+{
+    std::vector<int> clicks;
+    const auto pairs = straightWinClicks();
+    for (std::size_t i = 0; i < steps; ++i) {
+        clicks.push_back(pairs[i].first);
+        clicks.push_back(pairs[i].second);
+    }
+    return clicks;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, Announced,
+    ::testing::Values(
+        AnnounceCase{"ADealAndTheSlotTheMarkLandsOn", straightWinDeal(), {}, "New game dealt. On slot 21: domino 0-0", {}},
+        AnnounceCase{"ASelection", straightWinDeal(), {21}, "Selected 0-0", {}},
+        AnnounceCase{"ADroppedSelection", straightWinDeal(), {21, 21}, "Selection dropped: 0-0", {}},
+        AnnounceCase{"ARefusalBeforeItsBoxCloses", straightWinDeal(), {25, 28}, "Dominoes do not total 12",
+                     "Dominoes do not total 12"},
+        AnnounceCase{"APairUnderTheMarkAndWhereTheMarkWent", straightWinDeal(), {21, 22},
+                     "Pair taken: 0-0 and 6-6. On slot 16: domino 0-1", {}},
+        AnnounceCase{"APairAwayFromTheMark", straightWinDeal(), {23, 24}, "Pair taken: 1-2 and 4-5", {}},
+        AnnounceCase{"AMoveIntoAnEmptyCell", straightWinDeal(), straightWinUpTo(14),
+                     "Moved 2-4 to the empty cell of column 1", {}},
+        AnnounceCase{"NoPlayLeft", stuckAfterOnePairDeal(), {21, 22},
+                     "Pair taken: 0-0 and 6-6. On slot 16: domino 1-3. No pair and no useful move left", {}},
+        AnnounceCase{"TheWinAsItsDialogOpens", straightWinDeal(), straightWinUpTo(15), "Board cleared: you have won", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Accessibility, MessagesAreReadOutAsANotificationShown)
 {
     deal(straightWinDeal());
-    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("New game dealt"));
-    pair(25, 28);
-    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Dominoes do not total 12"));
-    pair(21, 22);
-    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Pair taken: 0-0 and 6-6"));
-    const auto clicks = straightWinClicks();
-    for (std::size_t i = 1; i + 2 < clicks.size(); ++i)
-        pair(clicks[i].first, clicks[i].second);
-    pair(10, 1);
-    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Moved 2-4 to the empty cell of column 1"));
-    EXPECT_EQ(slot(1)->accessibleName(), QStringLiteral("slot 1: domino 2-4"));
-    pair(1, 5);
-    EXPECT_EQ(board->lastAnnouncement(), QStringLiteral("Board cleared: you have won"));
-    EXPECT_EQ(slot(1)->accessibleName(), QStringLiteral("slot 1: empty cell"));
+    click(21);
     QObject* status = board->findChild<QObject*>(QStringLiteral("status"));
-    EXPECT_TRUE(fake.accessibility.saw(QAccessible::Alert, status));
-    EXPECT_TRUE(fake.accessibility.saw(QAccessible::NameChanged, status));
+    ASSERT_NE(status, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(a->role(), QAccessible::Notification);
+    EXPECT_EQ(a->text(QAccessible::Name), board->lastAnnouncement());
+    EXPECT_TRUE(fake.accessibility.saw(QAccessible::ObjectShow, status));
+}
+
+TEST_F(Accessibility, ATakenSlotNamesNoDomino)
+{
+    deal(straightWinDeal());
+    pair(21, 22);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(slot(21))->text(QAccessible::Name), QStringLiteral("slot 21: no tile"));
+    EXPECT_EQ(slot(21)->accessibleDescription(), QStringLiteral("taken"));
 }
 
 TEST_F(Accessibility, TheRefusedTileKeepsItsFrameWhileTheMessageIsUp)

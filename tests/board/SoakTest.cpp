@@ -76,8 +76,11 @@ protected:
         for (QAction* top : board->menuBar()->actions()) {
             for (QAction* entry : top->menu()->actions()) {
                 if (entry->text() == caption) {
-                    closeWhenOpen();
+                    // The entry's command runs once the trigger has returned, and the window
+                    // closes once its loop runs.
                     entry->trigger();
+                    closeWhenOpen();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
                     return;
                 }
             }

@@ -11,7 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import e2e_test  # noqa: E402
-from e2e_test import BOARD, Desktop  # noqa: E402
+from e2e_test import BOARD, Desktop, accessible_app, find_accessibles  # noqa: E402
 
 PAKTA = None
 
@@ -32,25 +32,8 @@ class ScreenReaderView(unittest.TestCase):
             d.xdo("windowactivate", "--sync", str(board))
             pyatspi = atspi(d.env)
 
-            def app():
-                desktop = pyatspi.Registry.getDesktop(0)
-                for i in range(desktop.childCount):
-                    child = desktop.getChildAtIndex(i)
-                    if child is not None and child.name == BOARD:
-                        return child
-                return None
-
-            def find(node, keep, found=None, depth=0):
-                found = [] if found is None else found
-                if node is None or depth > 8:
-                    return found
-                if keep(node):
-                    found.append(node)
-                for i in range(node.childCount):
-                    find(node.getChildAtIndex(i), keep, found, depth + 1)
-                return found
-
-            root = d.wait(app, "the game on the accessibility bus")
+            find = find_accessibles
+            root = d.wait(lambda: accessible_app(pyatspi, BOARD), "the game on the accessibility bus")
 
             def slots():
                 found = find(root, lambda n: n.name.startswith("slot "))
@@ -60,7 +43,7 @@ class ScreenReaderView(unittest.TestCase):
             # Nothing dealt yet: no slot passes for a free tile.
             for s in slots():
                 self.assertEqual(s.description, "no game dealt", s.name)
-            status = find(root, lambda n: n.description == "what the last move did")[0]
+            status = find(root, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION)[0]
             self.assertTrue(status.name.startswith("No game dealt yet"), status.name)
             d.keys("alt+f", "n")
             d.wait(lambda: all("domino" in s.name for s in slots()), "dominoes named after the deal")
@@ -69,11 +52,10 @@ class ScreenReaderView(unittest.TestCase):
                 self.assertEqual(s.description, "covered" if n <= 20 else "free", s.name)
                 self.assertEqual(s.getState().contains(pyatspi.STATE_SENSITIVE), n > 20, s.name)
 
-            d.keys("Down")
             focused = d.wait(lambda: next((s for s in slots() if s.getState().contains(pyatspi.STATE_FOCUSED)), None),
-                             "a focused slot")
+                             "the focus mark on a free tile after the deal")
             d.keys("space")
-            d.wait(lambda: focused.getState().contains(pyatspi.STATE_SELECTED), "the slot to be selected")
+            d.wait(lambda: focused.getState().contains(pyatspi.STATE_CHECKED), "the slot to be selected")
             self.assertEqual(focused.description, "selected")
             domino = focused.name.split("domino ")[1]
             self.assertEqual(status.name, "Selected " + domino)

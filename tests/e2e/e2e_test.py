@@ -197,6 +197,28 @@ class Desktop:
         time.sleep(0.2)
 
 
+def accessible_app(pyatspi, name):
+    """The running program called `name` on the accessibility bus, or None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        child = desktop.getChildAtIndex(i)
+        if child is not None and child.name == name:
+            return child
+    return None
+
+
+def find_accessibles(node, keep, found=None, depth=0):
+    """Every object under `node` (itself included) that `keep` accepts, depth first."""
+    found = [] if found is None else found
+    if node is None or depth > 8:
+        return found
+    if keep(node):
+        found.append(node)
+    for i in range(node.childCount):
+        find_accessibles(node.getChildAtIndex(i), keep, found, depth + 1)
+    return found
+
+
 class EndToEnd(unittest.TestCase):
     def start(self, desktop):
         self.proc = subprocess.Popen([PAKTA], env=desktop.env, stdout=subprocess.DEVNULL,
