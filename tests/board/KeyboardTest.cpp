@@ -294,14 +294,6 @@ TEST_F(Accessibility, TheFocusedSlotIsToldWithItsDominoAndState)
     EXPECT_TRUE(board->lastAnnouncement().startsWith(QStringLiteral("Selected ")));
 }
 
-// Every tile of the first two columns and the bottom row is worth at most 5, save the 6-6 beside
-// the 0-0: once those two are taken, no pair is left and no cell is empty.
-Deal stuckAfterOnePairDeal()
-{
-    return dealWith({{21, {0, 0}}, {22, {6, 6}}, {23, {0, 1}}, {24, {0, 2}}, {25, {1, 1}}, {26, {0, 3}},
-                     {27, {1, 2}}, {28, {0, 4}}, {16, {1, 3}}, {17, {2, 2}}});
-}
-
 struct AnnounceCase {
     const char* name;
     Deal deal;

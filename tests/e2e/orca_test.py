@@ -11,8 +11,10 @@ log holds every utterance as "SPEECH OUTPUT: '...'". Skips when Orca cannot star
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -45,7 +47,9 @@ class Orca:
 
     def __init__(self, desktop):
         self.desktop = desktop
-        self.log = os.path.join(desktop.runtime, "orca.log")
+        # Its own folder: the transcript is written after the desktop is gone.
+        self.logdir = tempfile.mkdtemp(prefix="pakta-orca-")
+        self.log = os.path.join(self.logdir, "orca.log")
         prefs = os.path.join(desktop.runtime, "orca-prefs")
         os.mkdir(prefs)
         self.proc = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, self.log, prefs], env=desktop.env,
@@ -90,6 +94,9 @@ class Orca:
             except subprocess.TimeoutExpired:
                 self.proc.kill()
 
+    def remove_log(self):
+        shutil.rmtree(self.logdir, ignore_errors=True)
+
 
 def column_and_row(n):
     """Where slot n stands: columns 0-4 of the grid and 5 for the side column, rows from the top."""
@@ -108,6 +115,7 @@ class PlayedByEar(unittest.TestCase):
             os.environ.update({k: d.env[k] for k in ("DISPLAY", "XDG_RUNTIME_DIR")})
             import pyatspi
             reader = Orca(d)
+            self.addCleanup(reader.remove_log)
             self.addCleanup(reader.stop)
             try:
                 d.wait(lambda: "Screen reader on." in reader.said(), "Orca to start", timeout=40)

@@ -325,6 +325,9 @@ TEST_F(ExampleViewerTest, ShowsARealGif)
     EXPECT_EQ(shown.pixelColor(4, 100), kRight);
     viewer->scrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(visible(*viewer).pixelColor(1, 311), kBottom);
+    // Read out as the window opens, for a player who cannot see the picture.
+    EXPECT_EQ(viewer->accessibleDescription(), ExampleViewer::sampleGameDescription());
+    EXPECT_EQ(viewer->picture()->accessibleDescription(), ExampleViewer::sampleGameDescription());
 }
 
 // A GIF header that claims a picture of 60000 x 60000 and holds no pixels.
@@ -363,6 +366,7 @@ TEST_P(ExampleBadPicture, OpensAtOnceAnEmptyFrameWithoutScrollBar)
     EXPECT_EQ(viewer->frame()->geometry(), QRect(0, 0, 349, 316));
     EXPECT_FALSE(viewer->scrollBar()->isVisible());
     EXPECT_TRUE(fake.messages.shown.empty());
+    EXPECT_TRUE(viewer->accessibleDescription().isEmpty()) << "no words for a picture that is not shown";
     // Nothing of a picture in the frame: every pixel is the frame's own background.
     const QImage shown = visible(*viewer);
     const QRgb background = shown.pixel(0, 0);

@@ -8,7 +8,10 @@
 #include "ui/HelpDialog.h"
 #include "ui/HelpText.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +26,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <iostream>
@@ -588,6 +592,45 @@ TEST_F(HelpLink, AFailureSaysSoAndLeavesTheWindowAsItWas)
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(shownPictures(*help), kAboutView);
     EXPECT_EQ(text(*help), QStringLiteral("the about text"));
+}
+
+// Assistive technology presses the link through its action, and waits for the press to return.
+TEST_F(HelpLink, APressOpensItOnceTheCallHasReturnedAndNotUnderAnotherModalWindow)
+{
+    help->hide();
+    help->setModal(true);  // as exec() shows it
+    help->show();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(url);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Link);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("pakta.example.org"));
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(fake.urls.opened.empty()) << "nothing runs inside the caller's call";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(fake.urls.opened.size(), 1);
+
+    QDialog above(help.get());
+    above.setModal(true);
+    above.show();
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(fake.urls.opened.size(), 1) << "not under the failure message or any other modal window";
+}
+
+TEST_F(HelpDialogTest, TellsAssistiveTechnologyTheViewAndItsText)
+{
+    const auto help = open(View::Rules);
+    EXPECT_EQ(help->accessibleName(), QStringLiteral("Pakta Domino Solitaire - Help: Rules"));
+    EXPECT_EQ(help->accessibleDescription(), QStringLiteral("the rules"));
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Pakta Domino Solitaire - Help")) << "the caption stays";
+    button(*help, QStringLiteral("About"))->click();
+    EXPECT_EQ(help->accessibleName(), QStringLiteral("Pakta Domino Solitaire - Help: About"));
+    EXPECT_EQ(help->accessibleDescription(), QStringLiteral("the about text"));
+    const auto& told = fake.accessibility.told;
+    EXPECT_TRUE(std::any_of(told.begin(), told.end(), [](const auto& t) { return t.type == QAccessible::ObjectShow; }))
+        << "the new view is read out";
 }
 
 struct GestureCase {

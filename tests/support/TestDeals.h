@@ -69,4 +69,12 @@ inline std::vector<std::pair<int, int>> straightWinClicks()
             {8, 9},   {3, 4},   {25, 26}, {20, 27}, {15, 28}, {10, 1},  {1, 5}};
 }
 
+// Every free tile after the first pair is worth at most 5, save the 6-6 beside the 0-0 at the
+// start: once those two are taken, no pair is left and no cell is empty.
+inline Deal stuckAfterOnePairDeal()
+{
+    return dealWith({{21, {0, 0}}, {22, {6, 6}}, {23, {0, 1}}, {24, {0, 2}}, {25, {1, 1}}, {26, {0, 3}},
+                     {27, {1, 2}}, {28, {0, 4}}, {16, {1, 3}}, {17, {2, 2}}});
+}
+
 }  // namespace pakta::testing
