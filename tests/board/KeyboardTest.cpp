@@ -132,6 +132,31 @@ TEST_F(KeyboardPlay, AWholeGameIsWonFromTheKeyboardAlone)
     ASSERT_NO_FATAL_FAILURE(newGameFromTheMenu());
 }
 
+// With assistive technology listening, Qt's AT-SPI bridge holds each key press back until the
+// reader has answered and then delivers it again, not from the window system; Alt+F's access key
+// acts at once. At the first key of a session the answer is slow, and the Alt press used to come
+// after the menu had opened and close it.
+TEST_F(KeyboardPlay, AnAltPressDeliveredLateKeepsTheMenuItOpened)
+{
+    fake.random.setDraws(drawsForDeal(straightWinDeal()));
+    QApplication::setActiveWindow(board.get());
+    key(Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr) << "Alt+F opens the File menu";
+    QKeyEvent late(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &late);
+    ASSERT_EQ(QApplication::activePopupWidget(), menu) << "the late Alt press leaves the menu open";
+    QTest::keyClick(menu, Qt::Key_N);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_TRUE(board->game().isDealt());
+
+    key(Qt::Key_F, Qt::AltModifier);
+    menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_Alt);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt pressed anew closes the menu as always";
+}
+
 TEST_F(KeyboardPlay, EscapeDropsTheSelectionLikeAClickOnTheFramedTile)
 {
     deal(straightWinDeal());
