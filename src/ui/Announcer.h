@@ -12,7 +12,8 @@ class AccessibilityBridge;
 //
 // To AT-SPI it is a notification whose name is the last message: screen readers (Orca among
 // them) read a notification out when it is shown, while Qt's name-change events carry no text
-// and a label's changes are not read at all. Each message is told as the notification shown anew; the widget itself stays hidden.
+// and a label's changes are not read at all. Each message is told as the notification shown
+// anew; the widget itself stays hidden.
 class Announcer : public QWidget {
     Q_OBJECT
 public:

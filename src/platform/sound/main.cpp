@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // pakta-sound NAME DESKTOP-ID: plays one WAV file, read whole from standard input, through
-// libcanberra, then ends; the mixer shows the stream under the game's name and icon. The game starts it for each applause and never waits for it: the sound server may be
-// stopped or never answer, and then only this process waits. It dies with the game.
+// libcanberra, then ends; the mixer shows the stream under the game's name and icon. The game
+// starts it for each applause and never waits for it: the sound server may be stopped or never
+// answer, and then only this process waits. It dies with the game.
 #include <canberra.h>
 
 #include <csignal>
