@@ -11,7 +11,7 @@ struct Domino {
     int low = 0;
     int high = 0;
 
-    // What the rules look at: two tiles make a pair when their totals add up to 12.
+    // What the rules look at: two tiles make a pair when their totals add up to kPairTotal.
     constexpr int pipTotal() const { return low + high; }
     // Position 0..27 in the set listed 0-0, 0-1, ... 0-6, 1-1, ... 6-6: a key for tables.
     constexpr int setIndex() const { return low * 7 - low * (low - 1) / 2 + (high - low); }
@@ -21,6 +21,8 @@ struct Domino {
 };
 
 inline constexpr int kDominoCount = 28;
+// Two tiles whose pip totals add up to this make a pair, and leave the board together.
+inline constexpr int kPairTotal = 12;
 
 // The whole set in set order (element k has setIndex() == k).
 constexpr std::array<Domino, kDominoCount> dominoSet()

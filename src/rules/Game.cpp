@@ -100,7 +100,7 @@ Outcome Game::click(int n)
     }
 
     const int clickedTotal = clicked.holdsTile() ? clicked.domino.pipTotal() : 0;
-    if (selectedPipTotal_ + clickedTotal != 12) {
+    if (selectedPipTotal_ + clickedTotal != kPairTotal) {
         at(from).selected = false;
         outcome.kind = Outcome::Kind::PairRefused;
         return outcome;

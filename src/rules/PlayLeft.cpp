@@ -12,7 +12,7 @@ bool anyPlayLeft(const Game& game)
 {
     if (!game.isDealt())
         return false;
-    std::array<bool, 13> freeTotal{};  // a free tile with this pip total lies on the board
+    std::array<bool, kPairTotal + 1> freeTotal{};  // a free tile with this pip total lies on the board
     bool emptyCell = false;
     bool freeGridTileBelowTheTopRow = false;
     for (int n = 1; n <= kSlotCount; ++n) {
@@ -21,7 +21,7 @@ bool anyPlayLeft(const Game& game)
         if (!slot.holdsTile() || !slot.free)
             continue;
         const int total = slot.domino.pipTotal();
-        if (freeTotal[static_cast<std::size_t>(12 - total)])
+        if (freeTotal[static_cast<std::size_t>(kPairTotal - total)])
             return true;
         freeTotal[static_cast<std::size_t>(total)] = true;
         freeGridTileBelowTheTopRow = freeGridTileBelowTheTopRow || slotAbove(n) != 0;

@@ -12,7 +12,7 @@ namespace pakta::solver {
 namespace {
 
 constexpr int kPipTotals = 13;  // 0..12
-constexpr int kTarget = 12;
+constexpr int kTarget = kPairTotal;
 constexpr unsigned kLowTotals = (1u << (kTarget / 2 + 1)) - 1;  // 0..6: one of each complement pair
 // Tiles of the whole set by pip total: one of 0, 1, 11 and 12, two of 2, 3, 9 and 10, three of
 // 4, 5, 7 and 8, four of 6.
