@@ -15,6 +15,7 @@
 #include "ui/HelpDialog.h"
 #include "ui/KeyboardFocus.h"
 #include "ui/MenuAltGuard.h"
+#include "ui/PressedAction.h"
 #include "ui/SlotWidget.h"
 #include "ui/WinDialog.h"
 #include "ui/WindowPlacement.h"
@@ -124,7 +125,7 @@ void BoardWindow::buildMenus()
     // An entry may be pressed through assistive technology, which waits for the press to
     // return: the command runs after that, as a click on a slot does.
     auto entry = [this](QMenu* menu, const QString& caption, std::function<void()> command) {
-        connect(menu->addAction(caption), &QAction::triggered, this, [this, command] { runWhenNoModal(command); });
+        connect(menu->addAction(caption), &QAction::triggered, this, [this, command] { runPressedAction(*this, command); });
     };
     QMenu* file = bar->addMenu(tr("&File"));
     entry(file, tr("&New Game"), [this] { newGame(); });
@@ -191,27 +192,11 @@ void BoardWindow::clickSlot(int n)
     if (outcome.kind == Outcome::Kind::Nothing)
         return;
     showOutcome(outcome);
-    if (focused_ != 0)
-        setFocusedSlot(settleFocus(*game_, focused_));
 }
 
 void BoardWindow::pressSlot(int n)
 {
-    runWhenNoModal([this, n] { clickSlot(n); });
-}
-
-void BoardWindow::runWhenNoModal(const std::function<void()>& command)
-{
-    if (QApplication::activeModalWidget() != nullptr)
-        return;
-    // Queued: the caller gets its answer at once, and any window opens after it has returned.
-    QMetaObject::invokeMethod(
-        this,
-        [command] {
-            if (QApplication::activeModalWidget() == nullptr)
-                command();
-        },
-        Qt::QueuedConnection);
+    runPressedAction(*this, [this, n] { clickSlot(n); });
 }
 
 void BoardWindow::showOutcome(const Outcome& outcome)
@@ -250,6 +235,7 @@ void BoardWindow::showOutcome(const Outcome& outcome)
     }
     if (game_->won()) {
         showWinDialog();
+        settleFocusMark();
         return;
     }
     QString text = outcome.kind == Kind::Moved
@@ -259,8 +245,7 @@ void BoardWindow::showOutcome(const Outcome& outcome)
                        : tr("Pair taken: %1 and %2").arg(dominoName(outcome.firstDomino), dominoName(outcome.secondDomino));
     // Where the mark lands is part of the news: a screen reader reads this message last.
     const int was = focused_;
-    if (focused_ != 0)
-        setFocusedSlot(settleFocus(*game_, focused_));
+    settleFocusMark();
     if (focused_ != was)
         text = tr("%1. On %2").arg(text, slotWidget(focused_)->accessibleName());
     announce(withPlayLeft(text));
@@ -293,8 +278,6 @@ void BoardWindow::syncSlot(int n)
     // Before the first deal every slot is bare yet takes clicks; afterwards a taken tile's slot
     // is gone from the board.
     const bool visible = !dealt || slot.content != Slot::Content::Nothing;
-    QAccessible::State changed;
-
     QPixmap picture;
     QString shows = tr("no game dealt");
     if (dealt && slot.holdsTile()) {
@@ -315,12 +298,9 @@ void BoardWindow::syncSlot(int n)
     // so nothing is set, and told, twice.
     if (widget->accessibleName() != name)
         widget->setAccessibleName(name);
-    if (widget->isFramed() != slot.selected) {
+    const bool selectionChanged = widget->isFramed() != slot.selected;
+    if (selectionChanged)
         widget->setFramed(slot.selected);
-        // Told as "checked": the state Qt's AT-SPI bridge passes on, which screen readers
-        // present on the focused slot.
-        changed.checked = true;
-    }
     if (widget->isEnabled() != slot.free)
         widget->setEnabled(slot.free);
     if (widget->isHidden() == visible)
@@ -336,8 +316,10 @@ void BoardWindow::syncSlot(int n)
         state = slot.free ? tr("free") : tr("covered");
     if (widget->accessibleDescription() != state)
         widget->setAccessibleDescription(state);
-    // Qt tells of the enabled and shown states itself; the selection is ours to tell.
-    if (changed.checked) {
+    // Qt tells of the enabled and shown states itself; the selection is ours to tell, as
+    // "checked": the state Qt's AT-SPI bridge passes on, which screen readers present on the
+    // focused slot.
+    if (selectionChanged) {
         QAccessible::State checked;
         checked.checked = checked.selected = true;
         QAccessibleStateChangeEvent event(widget, checked);
@@ -353,6 +335,12 @@ QString BoardWindow::lastAnnouncement() const
 void BoardWindow::announce(const QString& text)
 {
     announcer_->announce(text);
+}
+
+void BoardWindow::settleFocusMark()
+{
+    if (focused_ != 0)
+        setFocusedSlot(settleFocus(*game_, focused_));
 }
 
 void BoardWindow::setFocusedSlot(int n)

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 namespace pakta {
@@ -59,14 +58,13 @@ private:
     // Assistive technology's "Press" on slot n: what a click does, after the caller has returned,
     // and nothing while a modal window is open.
     void pressSlot(int n);
-    // Runs a command pressed from outside after the caller has returned, unless a modal window
-    // is open when it is pressed or when it is to run.
-    void runWhenNoModal(const std::function<void()>& command);
     void showOutcome(const Outcome& outcome);
     // Shows slot n as the game holds it and tells assistive technology what changed.
     void syncSlot(int n);
     void syncAllSlots();
     void setFocusedSlot(int n);
+    // Moves the focus mark, once shown, off a slot that no longer takes clicks.
+    void settleFocusMark();
     void announce(const QString& text);
     // The message, with the news that the game is stuck when it is.
     QString withPlayLeft(const QString& text) const;

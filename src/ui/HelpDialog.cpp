@@ -10,9 +10,9 @@
 #include "ui/Announcer.h"
 #include "ui/HelpText.h"
 #include "ui/LinkLabel.h"
+#include "ui/PressedAction.h"
 #include "ui/WindowPlacement.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,18 +102,13 @@ HelpDialog::HelpDialog(View view, PictureBook& pictures, const SystemServices& s
     link_->setCursor(pictures.handPointer());
     link_->setGeometry(kGeometry.link);
     link_->installEventFilter(this);
-    // Pressed through assistive technology: opens after the caller has returned, and not while
-    // a window of its own (the failure message) is open over the help.
+    // Pressed through assistive technology: not while a window of its own (the failure
+    // message) is open over the help.
     connect(link_, &LinkLabel::pressRequested, this, [this] {
-        if (QApplication::activeModalWidget() != this)
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (QApplication::activeModalWidget() == this && link_->isVisible())
-                    openLink();
-            },
-            Qt::QueuedConnection);
+        runPressedAction(*this, [this] {
+            if (link_->isVisible())
+                openLink();
+        });
     });
     announcer_ = new Announcer(services_.accessibility, this);
     announcer_->setGeometry(kGeometry.client.width() + 10, 0, 100, 20);  // out of view
