@@ -173,6 +173,10 @@ class Desktop:
     def gone(self, title, timeout=20.0):
         self.wait(lambda: not self.windows(title), f"window '{title}' to close", timeout)
 
+    def active_window(self):
+        """The window that has the keyboard focus, 0 for none."""
+        return int(self.xdo("getactivewindow").strip() or 0)
+
     def geometry(self, window):
         info = {}
         for line in self.run("xwininfo", "-id", str(window)).decode().splitlines():

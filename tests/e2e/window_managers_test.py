@@ -172,14 +172,14 @@ class UnderWindowManager(unittest.TestCase):
             d.click(x0 + left + 40, y0 + menu + top + 25)
         d.wait(lambda: len(d.windows(BOARD)) == 2, "the refusal message box")
         box = next(w for w in d.windows(BOARD) if w != board)
-        d.wait(lambda: int(d.xdo("getactivewindow").strip() or 0) == box, "the box to take the focus")
+        d.wait(lambda: d.active_window() == box, "the box to take the focus")
         time.sleep(0.3)  # the frame drawn as active
         box_title = title_strip(d, box)
         if e2e_test.SHOTS:
             d.run("import", "-window", "root", os.path.join(e2e_test.SHOTS, f"refusal-{wm}.png"))
         d.keys("Return")
         d.wait(lambda: len(d.windows(BOARD)) == 1, "the message box to close")
-        d.wait(lambda: int(d.xdo("getactivewindow").strip() or 0) == board, "the board to take the focus")
+        d.wait(lambda: d.active_window() == board, "the board to take the focus")
         time.sleep(0.3)
         board_title = title_strip(d, board)
 
@@ -207,8 +207,7 @@ class UnderWindowManager(unittest.TestCase):
         # Back by itself, without the board being activated: some window managers never do.
         time.sleep(0.5)
         d.window(HELP)
-        d.wait(lambda: int(d.xdo("getactivewindow").strip() or 0) in d.windows(HELP),
-               "the help window to take the focus")
+        d.wait(lambda: d.active_window() in d.windows(HELP), "the help window to take the focus")
         d.keys("Return")  # its OK button
         d.gone(HELP)
         d.keys("alt+f", "x")
